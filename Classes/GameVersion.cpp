@@ -1,0 +1,1 @@
+// The game library is filled in by the shell, home and mini-game code.

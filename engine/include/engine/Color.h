@@ -1,0 +1,25 @@
+#pragma once
+// Colours as bytes (tint, layers) and as floats (particles).
+#include <cstdint>
+
+namespace engine {
+
+struct Color3B {
+    std::uint8_t r = 255, g = 255, b = 255;
+    constexpr bool operator==(const Color3B&) const = default;
+};
+
+struct Color4B {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    constexpr bool operator==(const Color4B&) const = default;
+};
+
+struct Color4F {
+    float r = 0, g = 0, b = 0, a = 0;
+    constexpr bool operator==(const Color4F&) const = default;
+};
+
+inline constexpr Color3B kWhite{255, 255, 255};
+inline constexpr Color3B kBlack{0, 0, 0};
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// Where assets are found and where the game may write. Names are taken exactly as the game
+// writes them (spaces, parentheses); a name that would leave the asset roots is refused.
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileSystem {
+public:
+    // Searched in order: configured asset folder first, then the built-in placeholder pack.
+    void setAssetRoots(std::vector<std::string> roots);
+    const std::vector<std::string>& assetRoots() const { return roots_; }
+    // Full path of an asset, or "" when no root has it (or the name is refused; logged).
+    std::string fullPath(const std::string& name);
+    bool exists(const std::string& name) { return !fullPath(name).empty(); }
+    std::optional<std::string> readAsset(const std::string& name);
+    // Folder for the store and written files, ending in '/'.
+    void setWritablePath(std::string dir);
+    const std::string& writablePath() const { return writable_; }
+    // Forgets cached lookups.
+    void purgeCachedEntries() { cache_.clear(); }
+    // Names asked for that no root had (asset tours).
+    const std::set<std::string>& missing() const { return missing_; }
+
+private:
+    std::vector<std::string> roots_;
+    std::string writable_ = "./";
+    std::map<std::string, std::string> cache_;
+    std::set<std::string> missing_;
+};
+
+} // namespace engine

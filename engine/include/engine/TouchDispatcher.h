@@ -1,0 +1,60 @@
+#pragma once
+// Routes touches: targeted handlers in ascending priority first, then standard handlers.
+#include <engine/Touch.h>
+#include <vector>
+
+namespace engine {
+
+// Owned by the director. Handlers are not owned: a handler unregisters itself when destroyed.
+// Equal priorities are served in the order the handlers were added.
+// Handlers added or removed while a touch is being dispatched take effect after that dispatch.
+class TouchDispatcher {
+public:
+    static constexpr int kMenuPriority = -128;
+
+    ~TouchDispatcher();
+    // Registers (or re-registers with new settings) a one-touch handler.
+    void addTargeted(TargetedTouchDelegate* handler, int priority, bool swallows);
+    // Registers an all-touches handler.
+    void addStandard(StandardTouchDelegate* handler, int priority);
+    void remove(TouchDelegate* handler);
+    void removeAll();
+    bool contains(const TouchDelegate* handler) const;
+    void setPriority(TouchDelegate* handler, int priority);
+    // While disabled, touches are dropped.
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return enabled_; }
+
+    // Entry points for the platform (window, script runner, test rig).
+    void touchesBegan(const TouchSet& touches);
+    void touchesMoved(const TouchSet& touches);
+    void touchesEnded(const TouchSet& touches);
+    void touchesCancelled(const TouchSet& touches);
+
+private:
+    enum class Phase { Began, Moved, Ended, Cancelled };
+    struct Entry {
+        TouchDelegate* handler;
+        TargetedTouchDelegate* targeted;   // one of these two is set
+        StandardTouchDelegate* standard;
+        int priority;
+        bool swallows;
+        unsigned long order;
+        std::vector<Touch*> claimed;       // touches this targeted handler owns
+        bool removed = false;
+    };
+    void dispatch(const TouchSet& touches, Phase phase);
+    void applyPending();
+    Entry* find(const TouchDelegate* handler);
+    const Entry* find(const TouchDelegate* handler) const;
+
+    std::vector<Entry> targeted_;
+    std::vector<Entry> standard_;
+    std::vector<Entry> toAdd_;
+    std::vector<TouchDelegate*> toRemove_;
+    bool dispatching_ = false;
+    bool enabled_ = true;
+    unsigned long nextOrder_ = 0;
+};
+
+} // namespace engine

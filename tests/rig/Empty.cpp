@@ -1,0 +1,1 @@
+// Keeps the rig library non-empty before any rig source exists.
