@@ -1,1 +1,0 @@
-// The game library is filled in by the shell, home and mini-game code.
