@@ -95,12 +95,22 @@ void TouchDispatcher::addStandard(StandardTouchDelegate* handler, int priority) 
 
 void TouchDispatcher::remove(TouchDelegate* handler) {
     if (!handler) return;
-    bool found = std::erase_if(toAdd_, [handler](const Entry& p) { return p.handler == handler; }) > 0;
+    // A live handler (still pointing here) that owned touches hears they are cancelled, so it is
+    // not left waiting for an end that will never come. A handler being destroyed has cleared its
+    // pointer first and is not called.
+    bool live = handler->dispatcher_ == this;
+    if (live) handler->dispatcher_ = nullptr;
+    std::erase_if(toAdd_, [handler](const Entry& p) { return p.handler == handler; });
+    TargetedTouchDelegate* owner = nullptr;
+    std::vector<Touch*> owned;
     for (auto* list : {&targeted_, &standard_}) {
         Entry* e = findLive(*list, handler);
         if (!e) continue;
-        found = true;
-        releaseClaims(*e);
+        if (e->targeted && !e->claimed.empty()) {
+            owner = e->targeted;
+            owned = std::move(e->claimed);
+            e->claimed.clear();
+        }
         if (dispatching_) {
             // Stays in the list (the dispatch is walking it) but gets no further calls.
             e->removed = true;
@@ -109,7 +119,10 @@ void TouchDispatcher::remove(TouchDelegate* handler) {
             list->erase(list->begin() + (e - list->data()));
         }
     }
-    if (found && handler->dispatcher_ == this) handler->dispatcher_ = nullptr;
+    for (Touch* t : owned) {
+        if (live) owner->onTouchCancelled(t);
+        t->release();
+    }
 }
 
 void TouchDispatcher::removeAll() {
