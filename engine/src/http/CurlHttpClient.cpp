@@ -36,6 +36,16 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
     return n;
 }
 
+// A space cannot stand in a request line (libcurl refuses such a URL); its only valid form is %20.
+std::string encodeSpaces(const std::string& url) {
+    std::string out;
+    for (char c : url) {
+        if (c == ' ') out += "%20";
+        else out += c;
+    }
+    return out;
+}
+
 void initCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -102,7 +112,8 @@ struct CurlHttpClient::Worker {
         CURL* e = curl_easy_init();
         job->easy = e;
         job->maxBody = limits.maxBodyBytes;
-        curl_easy_setopt(e, CURLOPT_URL, job->request.url.c_str());
+        std::string url = encodeSpaces(job->request.url);
+        curl_easy_setopt(e, CURLOPT_URL, url.c_str());   // libcurl keeps its own copy
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
