@@ -47,6 +47,6 @@ void demoClass::requestInterstitial() { requestAd(kInterstitialUnitSetting); }
 
 void demoClass::ShowIadFullScreenAd() { requestAd(kFullScreenUnitSetting); }
 
-// The bridge reaches static methods only, so the banner's second step (the instance method
-// "adshow" on the object getAd returns) cannot be made from here; getAd alone is called.
-void demoClass::ShowBanner() { callHost("getAd"); }
+void demoClass::ShowBanner() {
+    engine::Director::get().host().callOnInstance(kHostClass, "getAd", kActivitySignature, "adshow", "()V");
+}
