@@ -28,6 +28,7 @@ LanguageSelection* LanguageSelection::create() { return engine::createAutoreleas
 engine::MenuItemImage* LanguageSelection::addButton(const char* picture, int tag, engine::Vec2 position,
                                                     engine::Menu*& menu) {
     auto* item = engine::MenuItemImage::create(picture, picture, this, engine::menuFn(&LanguageSelection::Button_TouchMethod));
+    if (!item) return nullptr;  // picture missing: no button rather than a broken one
     item->setScale(Popup_Scale_X, Popup_Scale_Y);
     item->setTag(tag);
     menu = engine::Menu::create({item});
@@ -46,7 +47,8 @@ bool LanguageSelection::init() {
     Popup_Scale_Y = Window_Size.height / 1024 - 0.2f;
 
     Background_Item = addButton("PopUp_Bg.png", kBackgroundTag, {384, 512}, Background_Menu);
-    if (auto* box = engine::Sprite::create("PopUp_Box.png")) {
+    auto* box = Background_Item ? engine::Sprite::create("PopUp_Box.png") : nullptr;
+    if (box) {
         engine::Size content = Background_Item->contentSize();
         box->setPosition(content.width / 2, content.height / 2);
         Background_Item->addChild(box);
