@@ -1,4 +1,6 @@
 // Back key and accelerometer: delivery order, changes during a delivery, lifetimes, covered scenes.
+#include "GameRig.h"
+
 #include <engine/Director.h>
 #include <engine/Input.h>
 #include <engine/Layer.h>
@@ -101,8 +103,8 @@ struct BackLayer : Layer {
 };
 
 TEST(InputTest, BackKeyGoesOnlyToTheSceneOnTop) {
-    Director::reset();
-    auto& d = Director::get();
+    GameRig rig;
+    auto& d = rig.director();
     Scene* below = Scene::create();
     auto* under = createAutoreleased<BackLayer>();
     under->setKeypadEnabled(true);
@@ -115,17 +117,20 @@ TEST(InputTest, BackKeyGoesOnlyToTheSceneOnTop) {
     above->addChild(over);
     auto* off = createAutoreleased<BackLayer>();   // keypad never switched on
     above->addChild(off);
+    Ptr<Scene> keepAbove(above);
     d.pushScene(above);
+    rig.step();
 
-    d.input().backKey();
+    rig.back();
     EXPECT_EQ(over->presses, 1);
     EXPECT_EQ(under->presses, 0);
     EXPECT_EQ(off->presses, 0);
 
     d.popScene();
-    d.input().backKey();
+    rig.step();
+    rig.back();
     EXPECT_EQ(under->presses, 1);
-    Director::reset();
+    EXPECT_EQ(over->presses, 1);
 }
 
 } // namespace

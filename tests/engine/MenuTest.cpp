@@ -1,5 +1,7 @@
 // Menus: hit tests in the item's own space, the select/unselect/activate sequence, alignment,
 // images of sprite items, and the touch priorities the game's popups rely on.
+#include "GameRig.h"
+
 #include <engine/Director.h>
 #include <engine/Layer.h>
 #include <engine/Menu.h>
@@ -15,23 +17,19 @@ using namespace engine;
 
 namespace {
 
-Ptr<Touch> finger(int id, Vec2 p) { return Ptr<Touch>::adopt(new Touch(id, p, p)); }
-
-// A running scene and a way to tap at design coordinates.
+// A running scene and fingers at design coordinates.
 class MenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Director::reset();
         scene = Scene::create();
-        Director::get().runWithScene(scene);
+        rig.director().runWithScene(scene);
     }
-    void TearDown() override { Director::reset(); }
 
-    TouchDispatcher& touches() { return Director::get().touchDispatcher(); }
-    void down(Vec2 p, int id = 1) { touches().touchesBegan({finger(id, p)}); }
-    void move(Vec2 p, int id = 1) { touches().touchesMoved({finger(id, p)}); }
-    void up(Vec2 p, int id = 1) { touches().touchesEnded({finger(id, p)}); }
-    void tap(Vec2 p) { down(p); up(p); }
+    TouchDispatcher& touches() { return rig.director().touchDispatcher(); }
+    void down(Vec2 p, int id = 1) { rig.touchDown(id, p.x, p.y); }
+    void move(Vec2 p, int id = 1) { rig.touchMove(id, p.x, p.y); }
+    void up(Vec2 p, int id = 1) { rig.touchUp(id, p.x, p.y); }
+    void tap(Vec2 p) { rig.tap(p.x, p.y); }
 
     // An item 100 x 40 centred on the menu's origin, counting its activations.
     MenuItem* button(int* count, float w = 100, float h = 40) {
@@ -40,6 +38,7 @@ protected:
         return item;
     }
 
+    GameRig rig;
     Scene* scene = nullptr;
 };
 
@@ -177,7 +176,7 @@ TEST_F(MenuTest, CallbackMayRemoveItsOwnMenu) {
     item->setContentSize({100, 40});
     menu->addChild(item);
     scene->addChild(menu);
-    Director::get().pool().drain();   // only the scene holds the menu now
+    rig.step();   // the frame drains the pool: only the scene holds the menu now
     tap({384, 512});
     EXPECT_EQ(scene->childrenCount(), 0u);
 }
@@ -357,7 +356,7 @@ TEST_F(MenuTest, DirectlyRegisteredHandlerIgnoresVisibilityAndScene) {
     tap({1, 1});
     EXPECT_EQ(cover->taken, 2);
     keep.reset();
-    Director::get().pool().drain();   // destroyed while registered: the dispatcher lets go
+    rig.step();   // destroyed while registered: the dispatcher lets go
     tap({1, 1});
 }
 
