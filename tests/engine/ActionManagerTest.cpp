@@ -192,3 +192,17 @@ TEST_F(ActionManagerTest, ResetWithRunningActionsHoldingNodes) {
     Director::reset();
     SUCCEED() << "no leak or use-after-free (checked by the sanitizer build)";
 }
+
+TEST_F(ActionManagerTest, ActionsStepBeforeTimersInAFrame) {
+    struct Watcher : Node {
+        std::vector<float> seen;
+        void look(float) { seen.push_back(positionX()); }
+    };
+    auto* w = new Watcher();
+    w->autorelease();
+    scene->addChild(w);
+    w->runAction(MoveBy::create(1, {100, 0}));
+    w->schedule(&Watcher::look);
+    tick(0.25f, 2);
+    EXPECT_EQ(w->seen, (std::vector<float>{25, 50}));
+}
