@@ -15,8 +15,8 @@ public:
     static constexpr const char* kActivitySignature = "()Lcom/plorvane/MyVum/MyVum;";
     static constexpr const char* kStringSignature = "(Ljava/lang/String;)V";
     // Settings naming the two ad units: the game's requests, and the unused full-screen one.
-    static constexpr const char* kInterstitialUnitSetting = "admob_interstitial_unit";
-    static constexpr const char* kFullScreenUnitSetting = "admob_fullscreen_unit";
+    static constexpr const char* kInterstitialUnitSetting = "ad_unit_interstitial";
+    static constexpr const char* kFullScreenUnitSetting = "ad_unit_fullscreen";
 
     static demoClass* create();
     static engine::Scene* scene();

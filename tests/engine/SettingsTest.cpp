@@ -41,7 +41,7 @@ TEST_F(SettingsTest, DefaultsWhenNothingIsConfigured) {
     s.load(dir_.string(), env());
     EXPECT_EQ(s.get("analytics_collector"), "https://www.google-analytics.com");
     EXPECT_EQ(s.get("analytics_tracking_id"), "UA-00000000-1");
-    EXPECT_EQ(s.get("ad_unit_interstitial_home"), "");
+    EXPECT_EQ(s.get("ad_unit_interstitial"), "");
     EXPECT_EQ(s.get("asset_dir"), "");
     EXPECT_EQ(s.get("no_such_setting"), "");
     EXPECT_TRUE(lines_.empty());
@@ -50,7 +50,7 @@ TEST_F(SettingsTest, DefaultsWhenNothingIsConfigured) {
 TEST_F(SettingsTest, SetBeatsEnvironmentBeatsFileBeatsDefault) {
     std::ofstream(dir_ / "settings.conf") << "# build settings\n"
                                              "analytics_tracking_id = UA-1111-1\n"
-                                             "ad_unit_interstitial_home=unit/home=with=equals\n"
+                                             "ad_unit_interstitial=unit/home=with=equals\n"
                                              "asset_dir=/from/file\n"
                                              "data_dir=/data/file\n";
     env_["MYVUM_ASSET_DIR"] = "/from/env";
@@ -61,7 +61,7 @@ TEST_F(SettingsTest, SetBeatsEnvironmentBeatsFileBeatsDefault) {
     struct Case { const char* name; const char* value; };
     const Case cases[] = {
         {"analytics_tracking_id", "UA-1111-1"},                   // file over default
-        {"ad_unit_interstitial_home", "unit/home=with=equals"},  // first '=' splits
+        {"ad_unit_interstitial", "unit/home=with=equals"},  // first '=' splits
         {"asset_dir", "/from/env"},                               // environment over file
         {"data_dir", "/data/command-line"},                       // set over everything
         {"analytics_collector", "https://www.google-analytics.com"},

@@ -14,8 +14,8 @@ public:
     // Known settings and their defaults:
     //   "analytics_collector"           "https://www.google-analytics.com" (scheme and host; "/collect" is added)
     //   "analytics_tracking_id"         "UA-00000000-1" (a placeholder: set the real id per build)
-    //   "ad_unit_interstitial_home"     "" (the unit of the game's interstitial requests; none until set)
-    //   "ad_unit_interstitial_minigame" "" (the second unit; none until set)
+    //   "ad_unit_interstitial"          "" (the unit of the game's interstitial requests; none until set)
+    //   "ad_unit_fullscreen"            "" (the unit of the full-screen ad call; none until set)
     //   "asset_dir"                     "" (no configured folder: only the built-in placeholder pack)
     //   "data_dir"                      "" (the platform's writable folder)
     static const std::map<std::string, std::string>& defaults();

@@ -25,8 +25,8 @@ const std::map<std::string, std::string>& Settings::defaults() {
     static const std::map<std::string, std::string> table = {
         {"analytics_collector", "https://www.google-analytics.com"},
         {"analytics_tracking_id", "UA-00000000-1"},
-        {"ad_unit_interstitial_home", ""},
-        {"ad_unit_interstitial_minigame", ""},
+        {"ad_unit_interstitial", ""},
+        {"ad_unit_fullscreen", ""},
         {"asset_dir", ""},
         {"data_dir", ""},
     };
