@@ -170,6 +170,8 @@ void SdlAudio::unloadEffect(const std::string& file) {
     chunks_.erase(it);
 }
 
+std::unique_ptr<Audio> makeSdlAudio(AudioLocator locate) { return SdlAudio::open(std::move(locate)); }
+
 std::unique_ptr<Audio> makeDefaultAudio() {
     if (auto sdl = SdlAudio::open()) return sdl;
     return makeSilentAudio();
