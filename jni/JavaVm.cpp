@@ -6,6 +6,13 @@ namespace jni {
 namespace {
 // The one VM of the process, set once when the library is loaded.
 std::atomic<JavaVM*> loadedVm{nullptr};
+
+// A thread this library attached is detached when it ends, so the VM never keeps a dead thread.
+struct Attachment {
+    JavaVM* vm = nullptr;
+    ~Attachment() { if (vm) vm->DetachCurrentThread(); }
+};
+thread_local Attachment attachment;
 } // namespace
 
 jint keepVm(JavaVM* vm) {
@@ -22,6 +29,7 @@ JNIEnv* env() {
     jint got = v->GetEnv(&e, JNI_VERSION_1_4);
     if (got == JNI_EDETACHED) {
         if (v->AttachCurrentThread(&e, nullptr) != JNI_OK) return nullptr;
+        attachment.vm = v;
     } else if (got != JNI_OK) {
         return nullptr;
     }
