@@ -1,6 +1,11 @@
 #include "GameRig.h"
 
+#include <engine/CallFunc.h>
 #include <engine/Director.h>
+#include <engine/Input.h>
+#include <engine/Layer.h>
+#include <engine/MoveActions.h>
+#include <engine/TouchDispatcher.h>
 #include <engine/Renderer.h>
 #include <engine/Scene.h>
 
@@ -127,6 +132,37 @@ TEST_F(DirectorTest, NewSceneMayReplaceItselfOnItsFirstFrame) {
     EXPECT_EQ(count("c.enter"), 1u);
 }
 
+TEST_F(DirectorTest, ActionsStepBeforeScheduledCallbacks) {
+    TraceScene* a = scene("a");
+    director.runWithScene(a);
+    a->schedule(&TraceScene::tick, 0);
+    a->runAction(CallFunc::create([&] { trace.push_back("action"); }));
+    rig.step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.enter", "action", "a.tick"}));
+}
+
+TEST_F(DirectorTest, CoveredSceneHoldsActionsTouchesAndBackKey) {
+    TraceScene* a = scene("a");
+    director.runWithScene(a);
+    Layer* layer = Layer::create();
+    layer->setTouchEnabled(true);
+    layer->setKeypadEnabled(true);
+    a->addChild(layer);
+    layer->runAction(MoveBy::create(1, {60, 0}));
+    ASSERT_TRUE(director.touchDispatcher().contains(layer));
+    ASSERT_TRUE(director.input().containsKey(layer));
+    director.pushScene(scene("b"));
+    rig.step(30);
+    EXPECT_FLOAT_EQ(layer->positionX(), 0);
+    EXPECT_FALSE(director.touchDispatcher().contains(layer));
+    EXPECT_FALSE(director.input().containsKey(layer));
+    director.popScene();
+    rig.step(30);
+    EXPECT_NEAR(layer->positionX(), 30, 1e-3);
+    EXPECT_TRUE(director.touchDispatcher().contains(layer));
+    EXPECT_TRUE(director.input().containsKey(layer));
+}
+
 class CountingRenderer : public Renderer {
 public:
     explicit CountingRenderer(int* frames) : frames_(frames) {}
@@ -142,17 +178,20 @@ TEST_F(DirectorTest, StoppedAnimationRunsNoTimersAndDrawsNothing) {
     TraceScene* a = scene("a");
     director.runWithScene(a);
     a->schedule(&TraceScene::tick, 0);
+    a->runAction(MoveBy::create(1, {60, 0}));
     director.stopAnimation();
     rig.step(5);
     director.draw();
     EXPECT_EQ(count("a.tick"), 0u);
     EXPECT_EQ(drawn, 0);
     EXPECT_EQ(director.frameCount(), 0u);
+    EXPECT_FLOAT_EQ(a->positionX(), 0);
     director.startAnimation();
     rig.step(2);
     director.draw();
     EXPECT_EQ(count("a.tick"), 2u);
     EXPECT_EQ(drawn, 1);
+    EXPECT_NEAR(a->positionX(), 2, 1e-3);
 }
 
 TEST_F(DirectorTest, PauseHoldsTimeButAppliesSceneChanges) {

@@ -216,7 +216,10 @@ TEST_F(SchedulerTest, TargetsDestroyedFromCallbacksAreSafe) {
     victim->schedule(&Probe::tickA, 0);
     victim->scheduleUpdate();
     self->schedule(&Probe::tickA, 0);
-    killer->onA = [&] { victim->removeFromParent(); };
+    killer->onA = [&] {
+        if (victim) victim->removeFromParent();
+        victim = nullptr;
+    };
     self->onA = [&] { self->removeFromParent(); };   // its last reference, dropped from its own timer
     rig.step(3);
     EXPECT_EQ(trace, (std::vector<std::string>{"victim.update", "killer.a", "self.a", "killer.a", "killer.a"}));
