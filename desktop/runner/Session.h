@@ -4,6 +4,7 @@
 // and by the script runner. Engine thread only; one session a process at a time.
 #include "LogCapture.h"
 #include "Recordings.h"
+#include "ScriptClock.h"
 
 #include <engine/Application.h>
 #include <engine/Geometry.h>
@@ -17,9 +18,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class FixedClock;
-}
 
 namespace runner {
 
@@ -78,7 +76,7 @@ private:
     LogCapture logCapture_;
     std::unique_ptr<engine::Application> app_;
     std::map<int, engine::Ptr<engine::Touch>> fingers_;
-    engine::FixedClock* clock_ = nullptr;   // owned by the director; headless only
+    runner::ScriptClock* clock_ = nullptr;   // owned by the director; headless only
     std::optional<std::uint64_t> seed_;
     double startTime_ = 0;
 };
