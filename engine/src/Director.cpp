@@ -18,6 +18,8 @@
 #include <engine/TextureCache.h>
 #include <engine/TouchDispatcher.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 Director* instance = nullptr;
@@ -69,16 +71,38 @@ Director::~Director() {
         running_->onExit();
         running_ = nullptr;
     }
-    for (Scene* s : stack_) {
+    while (!stack_.empty()) {
+        Scene* s = stack_.back();
+        stack_.pop_back();
         s->cleanup();
         s->release();
     }
-    stack_.clear();
     pool_->drain();
+    scheduler_->unscheduleEverything();
+    actions_->removeAllActions();
+    touches_->removeAll();
     animations_->purge();
     frames_cache_->removeAll();
     textures_->removeAll();
     pool_->drain();
+    // The services, the users first; the pool, scheduler and action manager stay to the end
+    // because objects freed with the others still unschedule themselves on the way out.
+    renderer_.reset();
+    messages_.reset();
+    host_.reset();
+    http_.reset();
+    audio_.reset();
+    animations_.reset();
+    frames_cache_.reset();
+    textures_.reset();
+    files_.reset();
+    store_.reset();
+    settings_.reset();
+    input_.reset();
+    touches_.reset();
+    pool_->drain();
+    // Whatever is freed after this point must not reach a half-destroyed director.
+    if (instance == this) instance = nullptr;
 }
 
 void Director::setClock(std::unique_ptr<Clock> c) { clock_ = std::move(c); }
@@ -118,57 +142,32 @@ void Director::end() { request(std::make_unique<Pending>(Pending{Pending::Kind::
 
 void Director::request(std::unique_ptr<Pending> p) {
     pending_.push_back(std::move(p));
-    // Outside a frame nothing is being walked: apply at once.
-    if (!inTick_) applyPending();
+    // The very first scene starts at once (nothing can be walking a scene yet). Every other change
+    // waits for the frame: a handler that replaces or pops its own scene must not free itself
+    // while it is still running.
+    if (!inTick_ && !applying_ && !running_ && stack_.empty()) applyPending();
 }
 
+namespace {
+// The scene leaves the screen for good: it stops receiving anything and drops its timers and actions.
+void retire(Scene* old, Scene*& running) {
+    if (old == running) {
+        old->onExitTransitionDidStart();
+        old->onExit();
+        running = nullptr;
+    }
+    old->cleanup();
+    old->release();
+}
+} // namespace
+
 void Director::applyPending() {
-    auto batch = std::move(pending_);
-    pending_.clear();
-    for (auto& p : batch) {
-        switch (p->kind) {
-        case Pending::Kind::Run:
-        case Pending::Kind::Push:
-            if (!p->scene) break;
-            p->scene->retain();
-            stack_.push_back(p->scene.get());
-            break;
-        case Pending::Kind::Replace:
-            if (!p->scene) break;
-            p->scene->retain();
-            if (stack_.empty()) {
-                stack_.push_back(p->scene.get());
-            } else {
-                Scene* old = stack_.back();
-                stack_.back() = p->scene.get();
-                if (old == running_) {
-                    old->onExitTransitionDidStart();
-                    old->onExit();
-                    running_ = nullptr;
-                }
-                old->cleanup();
-                old->release();
-            }
-            break;
-        case Pending::Kind::Pop:
-        case Pending::Kind::PopToRoot:
-        case Pending::Kind::End: {
-            std::size_t keep = p->kind == Pending::Kind::Pop ? (stack_.empty() ? 0 : stack_.size() - 1)
-                             : p->kind == Pending::Kind::PopToRoot ? std::min<std::size_t>(1, stack_.size()) : 0;
-            while (stack_.size() > keep) {
-                Scene* old = stack_.back();
-                stack_.pop_back();
-                if (old == running_) {
-                    old->onExitTransitionDidStart();
-                    old->onExit();
-                    running_ = nullptr;
-                }
-                old->cleanup();
-                old->release();
-            }
-            break;
-        }
-        }
+    applying_ = true;
+    // Scene callbacks below may ask for further changes: they join the queue and are applied in turn.
+    while (!pending_.empty()) {
+        auto batch = std::move(pending_);
+        pending_.clear();
+        for (auto& p : batch) apply(*p);
     }
     Scene* top = runningScene();
     if (top != running_) {
@@ -179,15 +178,55 @@ void Director::applyPending() {
         }
         running_ = top;
         if (running_) {
-            running_->onEnter();
+            // A transition has already started its incoming scene; it is not entered twice.
+            if (!running_->isRunning()) running_->onEnter();
             running_->onEnterTransitionDidFinish();
         }
+    }
+    applying_ = false;
+    // A scene's onEnter may have asked for another change; it waits for the next frame like any other.
+}
+
+void Director::apply(const Pending& p) {
+    auto onStack = [&](Scene* s) { return std::find(stack_.begin(), stack_.end(), s) != stack_.end(); };
+    switch (p.kind) {
+    case Pending::Kind::Run:
+    case Pending::Kind::Push:
+        if (!p.scene || onStack(p.scene.get())) return;
+        p.scene->retain();
+        stack_.push_back(p.scene.get());
+        return;
+    case Pending::Kind::Replace:
+        if (!p.scene || onStack(p.scene.get())) return;
+        p.scene->retain();
+        if (stack_.empty()) {
+            stack_.push_back(p.scene.get());
+        } else {
+            Scene* old = stack_.back();
+            stack_.back() = p.scene.get();
+            retire(old, running_);
+        }
+        return;
+    case Pending::Kind::Pop:
+    case Pending::Kind::PopToRoot:
+    case Pending::Kind::End: {
+        std::size_t keep = p.kind == Pending::Kind::Pop ? (stack_.empty() ? 0 : stack_.size() - 1)
+                         : p.kind == Pending::Kind::PopToRoot ? std::min<std::size_t>(1, stack_.size()) : 0;
+        while (stack_.size() > keep) {
+            Scene* old = stack_.back();
+            stack_.pop_back();
+            retire(old, running_);
+        }
+        return;
+    }
     }
 }
 
 void Director::tick(float dt) {
     if (!animating_) return;
     inTick_ = true;
+    // Changes asked for between frames (touch handlers, the back key) land before anything runs.
+    applyPending();
     if (!paused_) {
         clock_->advance(dt);
         gameTime_ += dt;
@@ -201,7 +240,7 @@ void Director::tick(float dt) {
 }
 
 void Director::draw() {
-    if (renderer_ && running_) renderer_->drawFrame(*running_);
+    if (animating_ && renderer_ && running_) renderer_->drawFrame(*running_);
 }
 
 } // namespace engine

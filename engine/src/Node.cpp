@@ -23,7 +23,7 @@ Node* Node::create() { return createAutoreleased<Node>(); }
 Node::~Node() {
     if (Director* d = Director::current()) {
         d->scheduler().unscheduleAll(this);
-        d->actionManager().removeAllActionsFromTarget(this);
+        d->actionManager().forgetTarget(this);
     }
     for (Node* child : children_) {
         child->parent_ = nullptr;
@@ -188,9 +188,8 @@ Rect Node::boundingBox() const {
 // --- Actions ---------------------------------------------------------------------------------
 
 Action* Node::runAction(Action* action) {
-    if (!action) return nullptr;
-    Director::get().actionManager().addAction(action, this, !running_);
-    return action;
+    // The manager runs a copy of an action that is already running; that copy is what runs here.
+    return Director::get().actionManager().addAction(action, this, !running_);
 }
 
 void Node::stopAllActions() { Director::get().actionManager().removeAllActionsFromTarget(this); }

@@ -33,5 +33,7 @@ public:
 
 // An audio player that plays nothing (no device); the default until the platform installs one.
 std::unique_ptr<Audio> makeSilentAudio();
+// The SDL_mixer player when an audio device opens, else the silent one.
+std::unique_ptr<Audio> makeDefaultAudio();
 
 } // namespace engine

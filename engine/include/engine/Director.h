@@ -43,21 +43,26 @@ public:
     // The director if one exists (null during process teardown); for code that must not create one.
     static Director* current();
 
-    // --- Scene stack (changes are applied at the end of the frame that asked for them) --------
+    // --- Scene stack ---------------------------------------------------------------------------
+    // The first scene (nothing running yet) starts at once. Every later change is queued: one asked
+    // for during a frame is applied at that frame's end, one asked for between frames (input) at the
+    // start of the next frame, so a scene may replace or pop itself from its own callbacks.
+    // A covered scene leaves (onExit: its timers, actions, touches and keys are held) and enters
+    // again when it is on top once more. A replaced or popped scene also gets cleanup().
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
     void pushScene(Scene* scene);
     void popScene();
     void popToRootScene();
-    // The scene on top of the stack (the one a change requested this frame becomes it at frame end).
+    // The scene on top of the stack; a queued change shows here once it has been applied.
     Scene* runningScene() const;
     std::size_t sceneCount() const { return stack_.size(); }
     // Ends the run: pops every scene.
     void end();
 
     // --- Frame -----------------------------------------------------------------------------
-    // One frame of dt seconds: input already delivered, then actions, timers and updates,
-    // then pending scene changes, then the autorelease pool is drained.
+    // One frame of dt seconds: scene changes queued by input, then actions, then scheduled
+    // callbacks (system, updates, timers), then scene changes queued by them, then the pool drains.
     void tick(float dt);
     // Draws the running scene when a renderer is installed (the runner calls this; headless only on demand).
     void draw();
@@ -128,6 +133,7 @@ private:
     Director();
     struct Pending;
     void applyPending();
+    void apply(const Pending& p);
     void request(std::unique_ptr<Pending> p);
     void setNextScene(Scene* scene, bool cleanupOld);
 
@@ -157,6 +163,7 @@ private:
     bool animating_ = true;
     bool paused_ = false;
     bool inTick_ = false;
+    bool applying_ = false;
     unsigned long frames_ = 0;
     double gameTime_ = 0;
     Size frameSize_{768, 1024};

@@ -12,9 +12,15 @@ public:
     // Calls a static method taking no argument, or one string; a missing method is skipped silently.
     virtual void callStatic(const std::string& classPath, const std::string& method, const std::string& signature,
                             const std::optional<std::string>& argument = std::nullopt) = 0;
+    // Calls the argument-less static `getter`, then the argument-less instance `method` on the
+    // object it returned. A missing getter skips both; a missing method skips the second call.
+    virtual void callOnInstance(const std::string& classPath, const std::string& getter,
+                                const std::string& getterSignature, const std::string& method,
+                                const std::string& signature) = 0;
 };
 
-// A bridge with no host behind it: it logs each call (desktop, default).
+// A bridge with no host behind it: it logs each call (desktop, default). Arguments that look
+// like ids are shown masked.
 std::unique_ptr<HostBridge> makeLoggingHostBridge();
 
 } // namespace engine

@@ -35,4 +35,8 @@ public:
 // A client with no network: every request completes, unsuccessful, in a later frame.
 std::unique_ptr<HttpClient> makeOfflineHttpClient();
 
+class Scheduler;
+// The libcurl client (see CurlHttpClient.h), delivering its completions from `scheduler`.
+std::unique_ptr<HttpClient> makeCurlHttpClient(Scheduler& scheduler);
+
 } // namespace engine

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class InputDispatcher;
+
 struct Acceleration {
     double x = 0, y = 0, z = 0;   // in g
     double timestamp = 0;
@@ -14,6 +16,10 @@ class KeyDelegate {
 public:
     virtual ~KeyDelegate();
     virtual void onBackKey() {}
+
+private:
+    friend class InputDispatcher;
+    InputDispatcher* keyDispatcher_ = nullptr;   // where it is registered, so it can leave when destroyed
 };
 
 // Receives accelerometer readings.
@@ -21,17 +27,27 @@ class AccelerometerDelegate {
 public:
     virtual ~AccelerometerDelegate();
     virtual void onAcceleration(const Acceleration& a) {}
+
+private:
+    friend class InputDispatcher;
+    InputDispatcher* accelDispatcher_ = nullptr;
 };
 
 // Owned by the director. Delegates are not owned and unregister themselves when destroyed;
 // changes made during a delivery take effect after it.
 class InputDispatcher {
 public:
+    InputDispatcher() = default;
+    InputDispatcher(const InputDispatcher&) = delete;
+    InputDispatcher& operator=(const InputDispatcher&) = delete;
+    // Clears the delegates' back-pointers, so one that outlives the dispatcher does not reach it.
+    ~InputDispatcher();
     void addKey(KeyDelegate* d);
     void removeKey(KeyDelegate* d);
     void addAccelerometer(AccelerometerDelegate* d);
     void removeAccelerometer(AccelerometerDelegate* d);
     bool containsKey(const KeyDelegate* d) const;
+    bool containsAccelerometer(const AccelerometerDelegate* d) const;
 
     // Entry points for the platform: delivered to every registered delegate in registration order.
     void backKey();

@@ -13,8 +13,16 @@ class Node;
 // Firing rules (all deterministic):
 // - Per-frame updates run first, in ascending priority, then in scheduling order; then timers,
 //   per target in the order the target first got a timer, per target in scheduling order.
-// - A timer with interval i fires at most once per frame, its elapsed time carrying over:
-//   a long frame does not fire it several times (its phase simply moves on).
+// - A timer fires at most once per frame. Its first call comes after delay (or after one interval
+//   when delay is 0), then every interval; repeat r means r + 1 calls in all. The time left over
+//   after a call carries into the next interval; a long frame that spans several intervals gives one
+//   call (passed the whole time since the previous call) and the missed beats are dropped, so the
+//   timer keeps its original phase. Interval 1 s, one frame of 3.5 s: one call (dt 3.5), the next
+//   0.5 s later, at 4.0 s, then at 5.0 s and so on.
+// - Entries added by a callback start on the next frame; entries removed by a callback (also the
+//   target's own, also by destroying the target) are skipped at once. A finished timer is removed
+//   before its last call, so that call may schedule it again.
+// - While a target is called the scheduler holds a reference to it.
 // - A timer scheduled again while it exists only gets its new interval (a one-shot keeps its delay).
 // - Timers of a paused target do not run; new timers added to a paused target start paused.
 // - Targets are not owned; a node unschedules everything when it is destroyed.
@@ -53,6 +61,9 @@ private:
     struct Update;
     struct System;
     TargetTimers* find(const Ref* target) const;
+    // Frees entries marked removed while a tick was walking them.
+    void sweep();
+    void sweepUpdates();
     std::vector<TargetTimers*> targets_;
     std::map<const Ref*, TargetTimers*> byTarget_;
     std::vector<Update*> updates_;

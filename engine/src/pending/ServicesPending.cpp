@@ -35,9 +35,5 @@ void AnimationCache::add(Animation*, const std::string&) {}
 Animation* AnimationCache::animation(const std::string&) const { return nullptr; }
 void AnimationCache::remove(const std::string&) {}
 void AnimationCache::purge() {}
-void FileSystem::setAssetRoots(std::vector<std::string> roots) { roots_ = std::move(roots); }
-std::string FileSystem::fullPath(const std::string&) { return {}; }
-std::optional<std::string> FileSystem::readAsset(const std::string&) { return std::nullopt; }
-void FileSystem::setWritablePath(std::string dir) { writable_ = std::move(dir); }
 std::string Settings::get(const std::string& name) const { auto it = values_.find(name); return it == values_.end() ? std::string() : it->second; }
 } // namespace engine

@@ -1,0 +1,75 @@
+#include <engine/FileSystem.h>
+#include <engine/Log.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace engine {
+namespace {
+namespace fs = std::filesystem;
+
+// A name stays inside the roots when it is relative and never steps up a folder.
+bool staysInside(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\0') != std::string::npos) return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        if (name.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string join(const std::string& root, const std::string& name) {
+    if (root.empty()) return name;
+    return root.back() == '/' ? root + name : root + "/" + name;
+}
+} // namespace
+
+void FileSystem::setAssetRoots(std::vector<std::string> roots) {
+    roots_ = std::move(roots);
+    cache_.clear();
+}
+
+std::string FileSystem::fullPath(const std::string& name) {
+    if (auto it = cache_.find(name); it != cache_.end()) return it->second;
+    if (!staysInside(name)) {
+        log("files: refused asset name \"%s\" (absolute or leaves the asset folders)", name.c_str());
+        return {};
+    }
+    for (const auto& root : roots_) {
+        std::string candidate = join(root, name);
+        std::error_code ec;
+        if (fs::is_regular_file(candidate, ec)) {
+            cache_[name] = candidate;
+            return candidate;
+        }
+    }
+    missing_.insert(name);
+    return {};
+}
+
+std::optional<std::string> FileSystem::readAsset(const std::string& name) {
+    std::string path = fullPath(name);
+    if (path.empty()) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        log("files: cannot read \"%s\"", path.c_str());
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void FileSystem::setWritablePath(std::string dir) {
+    if (dir.empty()) dir = "./";
+    if (dir.back() != '/') dir += '/';
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) log("files: cannot create the writable folder \"%s\" (%s)", dir.c_str(), ec.message().c_str());
+    writable_ = std::move(dir);
+}
+
+} // namespace engine

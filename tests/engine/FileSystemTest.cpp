@@ -1,0 +1,94 @@
+#include <engine/FileSystem.h>
+#include <engine/Log.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+class FileSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "fstest-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        assets_ = dir_ / "assets";
+        pack_ = dir_ / "pack";
+        fs::create_directories(assets_);
+        fs::create_directories(pack_ / "sheets");
+        files_.setAssetRoots({assets_.string(), pack_.string() + "/"});
+        engine::setLogSink([this](const std::string& line) { lines_.push_back(line); });
+    }
+    void TearDown() override {
+        engine::setLogSink({});
+        fs::remove_all(dir_);
+    }
+    static void put(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+    fs::path dir_, assets_, pack_;
+    engine::FileSystem files_;
+    std::vector<std::string> lines_;
+};
+} // namespace
+
+TEST_F(FileSystemTest, FindsNamesExactlyAsWrittenConfiguredFolderFirst) {
+    put(assets_ / "Zub_Play_button.png", "real");
+    put(pack_ / "Zub_Play_button.png", "placeholder");
+    put(pack_ / "Kitchen Table (2) .png", "spaced");
+    put(pack_ / "sheets" / "a..b.plist", "dots");
+
+    EXPECT_EQ(files_.fullPath("Zub_Play_button.png"), (assets_ / "Zub_Play_button.png").string());
+    EXPECT_EQ(files_.readAsset("Zub_Play_button.png").value_or(""), "real");
+    EXPECT_EQ(files_.readAsset("Kitchen Table (2) .png").value_or(""), "spaced");
+    EXPECT_EQ(files_.readAsset("sheets/a..b.plist").value_or(""), "dots");
+    // Near misses of a spaced name are different names.
+    EXPECT_FALSE(files_.exists("Kitchen Table (2).png"));
+    EXPECT_FALSE(files_.exists("kitchen table (2) .png"));
+    EXPECT_EQ(files_.missing(), (std::set<std::string>{"Kitchen Table (2).png", "kitchen table (2) .png"}));
+    EXPECT_TRUE(lines_.empty());
+}
+
+TEST_F(FileSystemTest, RefusesNamesThatLeaveTheRoots) {
+    put(dir_ / "secret.txt", "outside");
+    const char* refused[] = {"../secret.txt", "sheets/../../secret.txt", "..", "sheets/..",
+                             "/etc/passwd", "", "sheets/.."};
+    for (const char* name : refused) {
+        SCOPED_TRACE(name);
+        lines_.clear();
+        EXPECT_EQ(files_.fullPath(name), "");
+        EXPECT_FALSE(files_.readAsset(name).has_value());
+        ASSERT_FALSE(lines_.empty());
+        EXPECT_NE(lines_[0].find("refused"), std::string::npos);
+    }
+    EXPECT_TRUE(files_.missing().empty());
+}
+
+TEST_F(FileSystemTest, LookupsAreCachedUntilPurged) {
+    put(pack_ / "Zub_bg.png", "x");
+    std::string first = files_.fullPath("Zub_bg.png");
+    ASSERT_FALSE(first.empty());
+    put(assets_ / "Zub_bg.png", "override");  // appears later in the first root
+    EXPECT_EQ(files_.fullPath("Zub_bg.png"), first);
+    files_.purgeCachedEntries();
+    EXPECT_EQ(files_.fullPath("Zub_bg.png"), (assets_ / "Zub_bg.png").string());
+    fs::remove(assets_ / "Zub_bg.png");
+    files_.purgeCachedEntries();
+    EXPECT_EQ(files_.fullPath("Zub_bg.png"), first);
+}
+
+TEST_F(FileSystemTest, WritableFolderIsCreatedAndEndsWithSlash) {
+    fs::path target = dir_ / "data" / "nested";
+    files_.setWritablePath(target.string());
+    EXPECT_EQ(files_.writablePath(), target.string() + "/");
+    EXPECT_TRUE(fs::is_directory(target));
+}
+
+TEST_F(FileSystemTest, FoldersAreNotAssets) {
+    EXPECT_FALSE(files_.exists("sheets"));
+    EXPECT_FALSE(files_.readAsset("sheets").has_value());
+}

@@ -1,0 +1,121 @@
+#include <engine/Log.h>
+#include <engine/Plist.h>
+
+#include <gtest/gtest.h>
+#include <plist/plist.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using engine::parsePlist;
+using engine::PlistValue;
+
+namespace {
+const std::string sample = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0">
+<dict>
+  <key>PLAY</key>
+  <array><string>玩</string><string>JOUER</string><string>Line one
+line two</string></array>
+  <key>count</key><integer>-42</integer>
+  <key>big</key><integer>9000000000</integer>
+  <key>ratio</key><real>0.5</real>
+  <key>rotated</key><true/>
+  <key>hidden</key><false/>
+  <key>blob</key><data>AAEC/w==</data>
+  <key>when</key><date>2001-01-02T00:00:00Z</date>
+  <key>nested</key><dict><key>frame</key><string>{{1,2},{3,4}}</string></dict>
+</dict>
+</plist>
+)";
+
+std::string toBinary(const std::string& xml) {
+    plist_t root = nullptr;
+    plist_from_xml(xml.data(), uint32_t(xml.size()), &root);
+    char* bin = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(root, &bin, &length);
+    std::string out(bin, length);
+    std::free(bin);
+    plist_free(root);
+    return out;
+}
+
+void expectSample(const PlistValue& v) {
+    ASSERT_EQ(v.type(), PlistValue::Type::Dict) << v.errorText();
+    EXPECT_EQ(v.size(), 9u);
+    EXPECT_EQ(v["PLAY"].size(), 3u);
+    EXPECT_EQ(v["PLAY"][0].asString(), "玩");
+    EXPECT_EQ(v["PLAY"][2].asString(), "Line one\nline two");
+    EXPECT_EQ(v["count"].asInt(), -42);
+    EXPECT_EQ(v["big"].asInt(), 9000000000);
+    EXPECT_DOUBLE_EQ(v["ratio"].asReal(), 0.5);
+    EXPECT_TRUE(v["rotated"].asBool());
+    EXPECT_FALSE(v["hidden"].asBool(true));
+    ASSERT_NE(v["blob"].data(), nullptr);
+    EXPECT_EQ(*v["blob"].data(), (PlistValue::Data{0, 1, 2, 255}));
+    ASSERT_NE(v["when"].date(), nullptr);
+    EXPECT_DOUBLE_EQ(v["when"].date()->seconds, 978307200.0 + 86400);
+    EXPECT_EQ(v["nested"]["frame"].asString(), "{{1,2},{3,4}}");
+}
+} // namespace
+
+TEST(PlistTest, XmlAndBinaryGiveTheSameTree) {
+    expectSample(parsePlist(sample, "sample.plist"));
+    expectSample(parsePlist(toBinary(sample), "sample-binary.plist"));
+}
+
+TEST(PlistTest, AccessorsFallBackOnTheWrongKindAndChainThroughMisses) {
+    PlistValue v = parsePlist(sample, "sample.plist");
+    EXPECT_EQ(v["count"].asString("none"), "none");
+    EXPECT_EQ(v["PLAY"].asInt(7), 7);
+    EXPECT_EQ(v["ratio"].asInt(), 0);
+    EXPECT_TRUE(v["no such key"]["deeper"][3].isError());
+    EXPECT_EQ(v["no such key"].asString("fallback"), "fallback");
+    EXPECT_EQ(v["PLAY"][3].asString("short"), "short");
+    EXPECT_EQ(v.find("no such key"), nullptr);
+    EXPECT_EQ(v["PLAY"].find("x"), nullptr);
+}
+
+TEST(PlistTest, MalformedAndTruncatedInputGivesAnErrorAndALogLine) {
+    std::vector<std::string> lines;
+    engine::setLogSink([&](const std::string& l) { lines.push_back(l); });
+    const std::string binary = toBinary(sample);
+    std::vector<std::string> bad = {
+        "", "not a plist at all", "<plist><dict><key>a</key>", "bplist00", "bplist00\xff\xff\xff",
+        sample.substr(0, sample.size() / 2), binary.substr(0, binary.size() - 10),
+    };
+    for (const auto& input : bad) {
+        lines.clear();
+        PlistValue v = parsePlist(input, "broken.plist");
+        EXPECT_TRUE(v.isError()) << input.size();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("broken.plist"), std::string::npos);
+    }
+    // Prefixes cut before the root dict closes (every one, for the binary form): never a crash,
+    // and never a tree that claims the full sample.
+    struct Cut { const std::string* whole; std::size_t end; };
+    for (Cut cut : {Cut{&sample, sample.rfind("</dict>")}, Cut{&binary, binary.size()}}) {
+        for (std::size_t n = 0; n < cut.end; ++n) {
+            PlistValue v = parsePlist(cut.whole->substr(0, n), "prefix");
+            if (!v.isError()) {
+                EXPECT_NE(v.size(), 9u) << n;
+            }
+        }
+    }
+    engine::setLogSink({});
+}
+
+TEST(PlistTest, DeepNestingIsRefused) {
+    std::string deep = "<plist>";
+    for (int i = 0; i < 1000; ++i) deep += "<array>";
+    for (int i = 0; i < 1000; ++i) deep += "</array>";
+    deep += "</plist>";
+    std::vector<std::string> lines;
+    engine::setLogSink([&](const std::string& l) { lines.push_back(l); });
+    EXPECT_TRUE(parsePlist(deep, "deep.plist").isError());
+    engine::setLogSink({});
+    EXPECT_EQ(lines.size(), 1u);
+}

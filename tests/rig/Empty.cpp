@@ -1,1 +1,0 @@
-// Keeps the rig library non-empty before any rig source exists.
