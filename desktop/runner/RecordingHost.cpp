@@ -14,6 +14,14 @@ public:
         inner_->callStatic(classPath, method, signature, argument);
     }
 
+    // Noted as two calls: the static getter, then the method on what it returned.
+    void callOnInstance(const std::string& classPath, const std::string& getter, const std::string& getterSignature,
+                        const std::string& method, const std::string& signature) override {
+        into_->hostCalls.push_back({getter, std::nullopt});
+        into_->hostCalls.push_back({method, std::nullopt});
+        inner_->callOnInstance(classPath, getter, getterSignature, method, signature);
+    }
+
 private:
     std::unique_ptr<engine::HostBridge> inner_;
     std::shared_ptr<Recordings> into_;

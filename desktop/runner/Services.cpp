@@ -8,13 +8,9 @@
 #include <engine/Director.h>
 #include <engine/FileSystem.h>
 #include <engine/HostBridge.h>
-#include <engine/Log.h>
-#include <engine/Store.h>
-
-#if __has_include(<engine/SqliteStore.h>)
+#include <engine/HttpClient.h>
+#include <engine/RecordingAudio.h>
 #include <engine/SqliteStore.h>
-#define MYVUM_HAS_SQLITE_STORE 1
-#endif
 
 namespace runner {
 namespace {
@@ -24,13 +20,12 @@ std::string withSlash(std::string dir) {
     return dir;
 }
 
-std::unique_ptr<engine::Store> makeStore(const std::string& dataDir) {
-#ifdef MYVUM_HAS_SQLITE_STORE
-    return std::make_unique<engine::SqliteStore>(withSlash(dataDir) + engine::SqliteStore::fileName);
-#else
-    engine::log("store: no persistent store in this build; keeping values in memory");
-    return std::make_unique<engine::MemoryStore>();
-#endif
+std::string storePath(const std::string& dataDir) { return withSlash(dataDir) + engine::SqliteStore::fileName; }
+
+// Headless there is no device: a player that plays nothing but answers like a real one.
+std::unique_ptr<engine::Audio> makeAudio(bool headless) {
+    if (headless) return std::make_unique<engine::RecordingAudio>();
+    return engine::makeDefaultAudio();
 }
 
 } // namespace
@@ -43,19 +38,15 @@ void installPlatformServices(const SessionConfig& config, std::shared_ptr<Record
     files->setWritablePath(withSlash(config.dataDir));
     director.setFiles(std::move(files));
 
-    director.setStore(makeStore(config.dataDir));
-    director.setAudio(makeRecordingAudio(engine::makeSilentAudio(), recordings));
+    director.setStore(std::make_unique<engine::SqliteStore>(storePath(config.dataDir)));
+    director.setAudio(makeRecordingAudio(makeAudio(config.headless), recordings));
+    director.setHttp(engine::makeCurlHttpClient(director.scheduler()));
     director.setHost(makeRecordingHost(engine::makeLoggingHostBridge(), recordings));
 }
 
 std::vector<std::string> storeFiles(const std::string& dataDir) {
-#ifdef MYVUM_HAS_SQLITE_STORE
-    std::string base = withSlash(dataDir) + engine::SqliteStore::fileName;
+    std::string base = storePath(dataDir);
     return {base, base + "-wal", base + "-shm", base + "-journal"};
-#else
-    (void)dataDir;
-    return {};
-#endif
 }
 
 } // namespace runner

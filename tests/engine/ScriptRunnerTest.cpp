@@ -269,3 +269,20 @@ TEST_F(ScriptRun, DumpsWriteJson) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScriptRun, RestartKeepsFlushedStoreWritesAndLosesTheRest) {
+    runner::Session session(config);
+    session.launch();
+    auto& store = engine::Director::get().store();
+    store.setInt("Flushed", 1);
+    store.flush();
+    store.setInt("Unflushed", 2);
+    session.restart();
+    EXPECT_EQ(engine::Director::get().store().getInt("Flushed"), 1);
+    EXPECT_EQ(engine::Director::get().store().getInt("Unflushed"), 0);
+    EXPECT_TRUE(session.isLaunched());
+}
+
+} // namespace
