@@ -108,6 +108,30 @@ TEST(PlistTest, MalformedAndTruncatedInputGivesAnErrorAndALogLine) {
     engine::setLogSink({});
 }
 
+// A NUL inside a binary string used to abort the process inside the list library.
+TEST(PlistTest, BinaryStringsWithNulAreRefusedNotFatal) {
+    plist_t root = plist_new_dict();
+    plist_dict_set_item(root, "name", plist_new_string("ab"));
+    char* bin = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(root, &bin, &length);
+    std::string bytes(bin, length);
+    std::free(bin);
+    plist_free(root);
+    ASSERT_EQ(parsePlist(bytes, "ok.plist")["name"].asString(), "ab");
+    for (const std::string key : {"ab", "name"}) {
+        std::string broken = bytes;
+        std::size_t at = broken.find(key);
+        ASSERT_NE(at, std::string::npos);
+        broken[at + 1] = '\0';  // inside the value, then inside the key
+        std::vector<std::string> lines;
+        engine::setLogSink([&](const std::string& l) { lines.push_back(l); });
+        EXPECT_TRUE(parsePlist(broken, "nul.plist").isError());
+        engine::setLogSink({});
+        EXPECT_EQ(lines.size(), 1u);
+    }
+}
+
 TEST(PlistTest, DeepNestingIsRefused) {
     std::string deep = "<plist>";
     for (int i = 0; i < 1000; ++i) deep += "<array>";

@@ -1,5 +1,6 @@
 #pragma once
 // The shared audio player: one background music and any number of effects.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,11 @@ public:
 
 // An audio player that plays nothing (no device); the default until the platform installs one.
 std::unique_ptr<Audio> makeSilentAudio();
+// Turns a sound's file name into a path to load ("" when there is none).
+using AudioLocator = std::function<std::string(const std::string& name)>;
+// The SDL_mixer player (.ogg, .wav, and .m4a where a codec exists), or null when no audio device
+// opens. Files are found through the director's file system unless `locate` is given.
+std::unique_ptr<Audio> makeSdlAudio(AudioLocator locate = {});
 // The SDL_mixer player when an audio device opens, else the silent one.
 std::unique_ptr<Audio> makeDefaultAudio();
 

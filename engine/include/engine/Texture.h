@@ -12,7 +12,8 @@ class Texture : public Ref {
 public:
     // Decodes an image file (PNG, JPEG, ...); null with a log line when it cannot.
     static Texture* createFromFile(const std::string& fullPath, const std::string& name);
-    // Wraps pixels already in memory (width * height * 4 bytes, rows top to bottom).
+    // Wraps pixels already in memory (width * height * 4 bytes, rows top to bottom); null (logged)
+    // when the byte count does not match. Both creators return autoreleased textures.
     static Texture* createFromPixels(int width, int height, std::vector<std::uint8_t> rgba, const std::string& name);
 
     // The name it was loaded by (the game's file name), e.g. "Zub_Play_button.png".
@@ -22,6 +23,7 @@ public:
     Size size() const { return {float(width_), float(height_)}; }
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     // Replaces the pixels (render textures); bumps version() so renderers re-upload.
+    // A buffer of the wrong size is refused (logged) and the old pixels stay.
     void setPixels(int width, int height, std::vector<std::uint8_t> rgba);
     unsigned version() const { return version_; }
 

@@ -13,10 +13,12 @@ public:
     static constexpr int kMenuPriority = -128;
 
     ~TouchDispatcher();
-    // Registers (or re-registers with new settings) a one-touch handler.
+    // Registers (or re-registers with new settings, keeping its place among equal priorities) a one-touch handler.
     void addTargeted(TargetedTouchDelegate* handler, int priority, bool swallows);
     // Registers an all-touches handler.
     void addStandard(StandardTouchDelegate* handler, int priority);
+    // Unregisters; a targeted handler that owned touches gets onTouchCancelled for each of them
+    // (not when the removal comes from the handler's own destruction).
     void remove(TouchDelegate* handler);
     void removeAll();
     bool contains(const TouchDelegate* handler) const;

@@ -113,7 +113,10 @@ Mix_Chunk* SdlAudio::chunk(const std::string& file) {
     if (reported_.count(file)) return nullptr;
     std::string path = locate(file);
     if (path.empty()) return nullptr;
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    // The stream is ours to close: the mixer's own loader leaks it when decoding fails.
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (!c) {
         reportOnce(file, "cannot play");
         return nullptr;
@@ -169,6 +172,8 @@ void SdlAudio::unloadEffect(const std::string& file) {
     Mix_FreeChunk(it->second);
     chunks_.erase(it);
 }
+
+std::unique_ptr<Audio> makeSdlAudio(AudioLocator locate) { return SdlAudio::open(std::move(locate)); }
 
 std::unique_ptr<Audio> makeDefaultAudio() {
     if (auto sdl = SdlAudio::open()) return sdl;

@@ -14,8 +14,7 @@ namespace engine {
 // Owns the audio device from open() until destroyed. Engine thread only.
 class SdlAudio : public Audio {
 public:
-    // Turns a file name into a path to load ("" when there is none).
-    using Locator = std::function<std::string(const std::string& name)>;
+    using Locator = AudioLocator;
 
     // Opens the device; null when no device opens. By default files are found through the director.
     static std::unique_ptr<SdlAudio> open(Locator locate = {});

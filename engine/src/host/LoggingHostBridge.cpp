@@ -1,7 +1,7 @@
 #include <engine/HostBridge.h>
 #include <engine/Log.h>
 
-#include "host/MaskId.h"
+#include <engine/MaskId.h>
 
 namespace engine {
 namespace {

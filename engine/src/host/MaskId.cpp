@@ -1,4 +1,4 @@
-#include "host/MaskId.h"
+#include <engine/MaskId.h>
 
 #include <algorithm>
 #include <cctype>

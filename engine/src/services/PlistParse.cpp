@@ -1,6 +1,8 @@
 #include <engine/Log.h>
 #include <engine/Plist.h>
 
+#include "BinaryPlistScan.h"
+
 #include <plist/plist.h>
 
 #include <cstdlib>
@@ -52,13 +54,10 @@ PlistValue convert(plist_t node, int depth) {
         }
         return PlistValue(std::move(array));
     }
-    case PLIST_STRING:
-    case PLIST_KEY: {
-        char* raw = nullptr;
-        if (plist_get_node_type(node) == PLIST_STRING) plist_get_string_val(node, &raw);
-        else plist_get_key_val(node, &raw);
-        std::unique_ptr<char, CFree> text(raw);
-        return PlistValue(std::string(text ? text.get() : ""));
+    case PLIST_STRING: {
+        uint64_t length = 0;
+        const char* text = plist_get_string_ptr(node, &length);
+        return PlistValue(text ? std::string(text, length) : std::string());
     }
     case PLIST_UINT: {
         uint64_t v = 0;
@@ -104,6 +103,8 @@ PlistValue parsePlist(std::string_view bytes, const std::string& source) {
         result = PlistValue::error("empty input");
     } else if (bytes.size() > std::numeric_limits<uint32_t>::max()) {
         result = PlistValue::error("too large");
+    } else if (bplist::hasStringWithNul(bytes)) {
+        result = PlistValue::error("a string holds a NUL character");
     } else {
         plist_t root = nullptr;
         plist_from_memory(bytes.data(), uint32_t(bytes.size()), &root);

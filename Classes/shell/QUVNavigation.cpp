@@ -1,0 +1,26 @@
+#include "shell/QUVNavigation.h"
+
+#include <engine/Audio.h>
+#include <engine/Director.h>
+#include <engine/Log.h>
+
+void QUVNavigation::presentView(engine::Scene* scene) { engine::Director::get().replaceScene(scene); }
+
+void QUVNavigation::presentView(engine::Scene* scene, int transition, float duration) {
+    if (transition < 0 || transition >= kTransitionCount) return;
+    // The engine has no transition scenes yet: the change is made at once.
+    engine::log("transition %d of %f s shown as a plain replace", transition, double(duration));
+    engine::Director::get().replaceScene(scene);
+}
+
+void QUVNavigation::pushView(engine::Scene* scene) { engine::Director::get().pushScene(scene); }
+void QUVNavigation::popView() { engine::Director::get().popScene(); }
+
+void QUVNavigation::popToRootView() {
+    engine::Director::get().audio().stopAllEffects();
+    engine::Director::get().popToRootScene();
+}
+
+void QUVNavigation::end() { engine::Director::get().end(); }
+void QUVNavigation::pause() { engine::Director::get().pause(); }
+void QUVNavigation::resume() { engine::Director::get().resume(); }

@@ -1,0 +1,164 @@
+// The native entry points the host's engine activity calls. They only forward: to the director's
+// dispatchers and to the game's application object, whose lifecycle logic is the game's own.
+// The host calls all of them on its rendering thread (the engine thread).
+#include "JavaVm.h"
+#include "JniHostBridge.h"
+
+#include <GameEntry.h>
+#include <engine/Audio.h>
+#include <engine/Director.h>
+#include <engine/HttpClient.h>
+#include <engine/Input.h>
+#include <engine/Log.h>
+#include <engine/MessageBridge.h>
+#include <engine/Touch.h>
+#include <engine/TouchDispatcher.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr jint kKeycodeBack = 4;
+
+// What the entry keeps between calls: the application object (created by the first surface,
+// alive until the process ends), the fingers down and the time of the last frame.
+struct NativeState {
+    std::unique_ptr<engine::Application> app;
+    std::map<int, engine::Ptr<engine::Touch>> touches;
+    std::chrono::steady_clock::time_point lastFrame;
+};
+
+NativeState& state() {
+    static NativeState s;
+    return s;
+}
+
+engine::Vec2 canvasPoint(float x, float y) { return engine::Director::get().convertToGL({x, y}); }
+
+engine::TouchSet touchSet(JNIEnv* env, jintArray ids, jfloatArray xs, jfloatArray ys) {
+    engine::TouchSet set;
+    jsize n = env->GetArrayLength(ids);
+    if (env->GetArrayLength(xs) < n || env->GetArrayLength(ys) < n) return set;
+    std::vector<jint> id(static_cast<std::size_t>(n));
+    std::vector<jfloat> x(static_cast<std::size_t>(n)), y(static_cast<std::size_t>(n));
+    env->GetIntArrayRegion(ids, 0, n, id.data());
+    env->GetFloatArrayRegion(xs, 0, n, x.data());
+    env->GetFloatArrayRegion(ys, 0, n, y.data());
+    auto& touches = state().touches;
+    for (std::size_t i = 0; i < id.size(); ++i) {
+        auto it = touches.find(id[i]);
+        if (it == touches.end()) continue;   // a finger we never saw go down
+        it->second->moveTo({x[i], y[i]}, canvasPoint(x[i], y[i]));
+        set.push_back(it->second.get());
+    }
+    return set;
+}
+
+// Touch objects outlive the dispatch that ends them, then are let go.
+void forget(const engine::TouchSet& set) {
+    for (engine::Touch* t : set) state().touches.erase(t->id());
+}
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) { return jni::keepVm(vm); }
+
+// Each time the rendering surface is created: the first time starts the game, later times
+// (a lost and re-created GL context) only bring drawing back.
+JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height) {
+    NativeState& s = state();
+    engine::Director& director = engine::Director::get();
+    if (!s.app) {
+        director.setFrameSize({float(width), float(height)});
+        director.setHost(std::make_unique<jni::JniHostBridge>());
+        director.setAudio(engine::makeDefaultAudio());
+        director.setHttp(engine::makeCurlHttpClient(director.scheduler()));
+        s.app = makeGameApplication();
+        director.setApplication(s.app.get());
+        s.lastFrame = std::chrono::steady_clock::now();
+        s.app->launchFinished();
+    } else {
+        engine::log("surface re-created (%dx%d)", int(width), int(height));
+    }
+}
+
+JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeRender(JNIEnv*, jclass) {
+    NativeState& s = state();
+    auto now = std::chrono::steady_clock::now();
+    float dt = std::chrono::duration<float>(now - s.lastFrame).count();
+    s.lastFrame = now;
+    engine::Director& director = engine::Director::get();
+    director.tick(dt);
+    director.draw();
+}
+
+JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeOnPause(JNIEnv*, jclass) {
+    if (state().app) state().app->enteredBackground();
+}
+
+JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeOnResume(JNIEnv*, jclass) {
+    if (state().app) {
+        state().lastFrame = std::chrono::steady_clock::now();   // the time away is not one long frame
+        state().app->willEnterForeground();
+    }
+}
+
+JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeTouchesBegin(JNIEnv*, jclass, jint id, jfloat x,
+                                                                                    jfloat y) {
+    auto& touches = state().touches;
+    if (touches.count(id)) return;   // the same finger cannot go down twice
+    auto* touch = new engine::Touch(id, {x, y}, canvasPoint(x, y));
+    touches[id] = engine::Ptr<engine::Touch>::adopt(touch);
+    engine::Director::get().touchDispatcher().touchesBegan({touch});
+}
+
+JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeTouchesMove(JNIEnv* env, jclass, jintArray ids,
+                                                                                   jfloatArray xs, jfloatArray ys) {
+    auto set = touchSet(env, ids, xs, ys);
+    if (!set.empty()) engine::Director::get().touchDispatcher().touchesMoved(set);
+}
+
+JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeTouchesEnd(JNIEnv*, jclass, jint id, jfloat x,
+                                                                                  jfloat y) {
+    auto it = state().touches.find(id);
+    if (it == state().touches.end()) return;
+    engine::Ptr<engine::Touch> touch = it->second;
+    touch->moveTo({x, y}, canvasPoint(x, y));
+    engine::Director::get().touchDispatcher().touchesEnded({touch.get()});
+    forget({touch.get()});
+}
+
+JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeTouchesCancel(JNIEnv* env, jclass, jintArray ids,
+                                                                                     jfloatArray xs, jfloatArray ys) {
+    auto set = touchSet(env, ids, xs, ys);
+    if (set.empty()) return;
+    std::vector<engine::Ptr<engine::Touch>> keep(set.begin(), set.end());
+    engine::Director::get().touchDispatcher().touchesCancelled(set);
+    forget(set);
+}
+
+// True when the key was the game's (only the back key is).
+JNIEXPORT jboolean JNICALL Java_com_plorvane_engine_EngineRenderer_nativeKeyDown(JNIEnv*, jclass, jint keyCode) {
+    if (keyCode != kKeycodeBack) return JNI_FALSE;
+    engine::Director::get().input().backKey();
+    return JNI_TRUE;
+}
+
+// A named JSON message from the host.
+JNIEXPORT jboolean JNICALL Java_com_plorvane_engine_EngineRenderer_nativeMessage(JNIEnv* env, jclass, jstring name,
+                                                                                   jstring json) {
+    if (!name || !json) return JNI_FALSE;
+    const char* n = env->GetStringUTFChars(name, nullptr);
+    const char* j = env->GetStringUTFChars(json, nullptr);
+    bool ok = n && j && engine::Director::get().messages().deliver(n, j);
+    if (n) env->ReleaseStringUTFChars(name, n);
+    if (j) env->ReleaseStringUTFChars(json, j);
+    return ok ? JNI_TRUE : JNI_FALSE;
+}
+
+} // extern "C"

@@ -1,0 +1,181 @@
+#include "ShellFixture.h"
+#include "shell/LanguageID.h"
+#include "shell/LanguageSelection.h"
+
+#include <engine/Store.h>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using ::testing::HasSubstr;
+
+class MainScreenTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        launch();
+        settleTitle();
+    }
+    bool leftForHome() {
+        rig_.step();
+        auto* scene = rig_.runningScene();
+        return scene && scene->tag() == 1 && title() == nullptr;
+    }
+    engine::Vec2 playButton() const { return title()->playButtonSprite()->position(); }
+    engine::Vec2 languageButton() const { return title()->languageButtonSprite()->position(); }
+};
+
+TEST_F(MainScreenTest, IntroBringsEveryPieceToItsHomePoint) {
+    EXPECT_NEAR(playButton().x, 387.079773f, 0.01f);
+    EXPECT_NEAR(playButton().y, 297.387939f, 0.01f);
+    EXPECT_NEAR(title()->titleSprite()->position().x, 373.139709f, 0.01f);
+    EXPECT_NEAR(title()->titleSprite()->position().y, 730.718445f, 0.01f);
+    EXPECT_NEAR(languageButton().x, 387.08f, 0.01f);
+    EXPECT_NEAR(languageButton().y, 147.39f, 0.01f);
+    EXPECT_NEAR(title()->characterSprite()->position().x, 600, 0.01f);
+    EXPECT_NEAR(title()->characterSprite()->position().y, 840, 0.01f);
+}
+
+TEST_F(MainScreenTest, SetUpAnnouncesTheTitleToHostAndAnalytics) {
+    EXPECT_EQ(host_->methods().front(), "mainScreenTrue");
+    EXPECT_EQ(hostCount("showMore"), 1u);
+    EXPECT_EQ(hostCount("call_multilang"), 1u);
+    EXPECT_TRUE(rig_.director().store().getBool("isMainScreen"));
+    ASSERT_EQ(requests_.size(), 1u);
+    EXPECT_THAT(requests_[0].url, HasSubstr("&cd=MainScreen&qt=2500&z=185"));
+    EXPECT_GE(audio_->count("playEffect"), 1u);
+}
+
+struct DriftCase {
+    float dx, dy;
+    bool starts;
+};
+
+TEST_F(MainScreenTest, PlayStartsOnlyWhenTheFingerStaysWithin15Units) {
+    const DriftCase cases[] = {{0, 0, true}, {15, 0, true}, {0, -15, true}, {15, 15, true},
+                               {16, 0, false}, {0, 16, false}, {-16, 3, false}};
+    for (const auto& c : cases) {
+        rig_.director().replaceScene(MainScreen::scene());  // a fresh title for every case
+        rig_.step();
+        settleTitle();
+        host_->clear();
+        engine::Vec2 at = playButton();
+        rig_.touchDown(0, at.x, at.y);
+        rig_.touchMove(0, at.x + c.dx, at.y + c.dy);
+        rig_.touchUp(0, at.x + c.dx, at.y + c.dy);
+        EXPECT_EQ(leftForHome(), c.starts) << "drift " << c.dx << ", " << c.dy;
+        if (c.starts) {
+            EXPECT_EQ(hostCount("hideMore"), 1u);
+        }
+    }
+}
+
+TEST_F(MainScreenTest, TouchOutsideThePlayButtonStaysOnTheTitle) {
+    rig_.tap(40, 40);
+    EXPECT_FALSE(leftForHome());
+    EXPECT_TRUE(rig_.logged("40.000000,40.000000"));
+}
+
+TEST_F(MainScreenTest, OpenPopupBlocksPlayAndBackKeyClosesIt) {
+    rig_.tap(languageButton().x, languageButton().y);
+    rig_.step();
+    ASSERT_TRUE(title()->isLanguagePopupOpen());
+    ASSERT_NE(title()->childByTag(MainScreen::kLanguagePopupTag), nullptr);
+    EXPECT_EQ(hostCount("mainScreenFalse"), 1u);
+    EXPECT_FALSE(rig_.director().store().getBool("isMainScreen"));
+
+    rig_.tap(playButton().x, playButton().y);
+    EXPECT_FALSE(leftForHome());
+
+    rig_.back();
+    rig_.step();
+    EXPECT_FALSE(title()->isLanguagePopupOpen());
+    EXPECT_EQ(title()->childByTag(MainScreen::kLanguagePopupTag), nullptr);
+    EXPECT_EQ(hostCount("getInstance"), 0u);
+    EXPECT_TRUE(rig_.director().store().getBool("isMainScreen"));
+
+    rig_.back();
+    EXPECT_EQ(hostCount("getInstance"), 1u);
+    EXPECT_TRUE(rig_.logged("Open Web View......"));
+    EXPECT_TRUE(rig_.logged("Back Key Click"));
+}
+
+TEST_F(MainScreenTest, OpeningAndClosingThePopupTwiceLeavesTheTitleAnnounced) {
+    for (int i = 0; i < 2; ++i) {
+        rig_.tap(languageButton().x, languageButton().y);
+        rig_.step();
+        rig_.back();
+        rig_.step();
+    }
+    EXPECT_EQ(hostCount("mainScreenFalse"), 2u);
+    EXPECT_EQ(hostCount("mainScreenTrue"), 3u);  // set-up, then each close
+    EXPECT_TRUE(rig_.director().store().getBool("isMainScreen"));
+}
+
+// The popup's buttons, pressed the way the menu presses them.
+class LanguagePopupTest : public MainScreenTest {
+protected:
+    LanguageSelection* openPopup() {
+        rig_.tap(languageButton().x, languageButton().y);
+        rig_.step();
+        return dynamic_cast<LanguageSelection*>(title()->childByTag(MainScreen::kLanguagePopupTag));
+    }
+    void press(LanguageSelection* popup, int tag) {
+        auto* button = engine::Node::create();
+        button->setTag(tag);
+        popup->Button_TouchMethod(button);
+        rig_.step();
+    }
+};
+
+TEST_F(LanguagePopupTest, CloseButtonLetsTheNextBackKeyReachTheHost) {
+    auto* popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    press(popup, LanguageSelection::kCloseTag);
+    EXPECT_FALSE(title()->isLanguagePopupOpen());
+    EXPECT_EQ(title()->childByTag(MainScreen::kLanguagePopupTag), nullptr);
+    rig_.back();
+    EXPECT_EQ(hostCount("getInstance"), 1u);
+}
+
+TEST_F(LanguagePopupTest, BackgroundPictureOnlyRepeatsTheTitleAnnouncement) {
+    auto* popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    std::size_t before = hostCount("mainScreenTrue");
+    press(popup, LanguageSelection::kBackgroundTag);
+    EXPECT_TRUE(title()->isLanguagePopupOpen());
+    EXPECT_EQ(hostCount("mainScreenTrue"), before + 1);
+}
+
+TEST_F(LanguagePopupTest, ChoiceIsStoredAndRebuildsTheTitleInThatLanguage) {
+    app_.setLanguageCode("fr");
+    MainScreen* old = title();
+    auto* popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    press(popup, 8);
+    auto& store = rig_.director().store();
+    EXPECT_TRUE(store.getBool("IsLocalAppLanguage"));
+    EXPECT_EQ(store.getInt("MyLanguageCode"), 8);
+    ASSERT_NE(title(), nullptr);
+    EXPECT_NE(title(), old);
+    EXPECT_EQ(LanguageID, 8);
+    EXPECT_EQ(host_->calls().back().argument.value_or(""), "8");  // the new title reports the choice
+}
+
+TEST_F(LanguagePopupTest, ChoosingTheCurrentLanguageStillRebuildsTheTitle) {
+    app_.setLanguageCode("en");
+    MainScreen* old = title();
+    press(openPopup(), 10);
+    EXPECT_NE(title(), old);
+    EXPECT_EQ(rig_.director().store().getInt("MyLanguageCode"), 10);
+}
+
+TEST_F(MainScreenTest, BackKeyWithoutPopupGoesToTheHostOnly) {
+    rig_.back();
+    rig_.step();
+    EXPECT_EQ(hostCount("getInstance"), 1u);
+    EXPECT_NE(title(), nullptr);
+}
+
+} // namespace

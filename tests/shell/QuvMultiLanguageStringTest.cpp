@@ -1,0 +1,119 @@
+#include "shell/LanguageID.h"
+#include "shell/QuvMultiLanguageString.h"
+
+#include <engine/Application.h>
+#include <engine/Director.h>
+#include <engine/FileSystem.h>
+#include <engine/Store.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class Device : public engine::Application {
+public:
+    bool launchFinished() override { return true; }
+    void enteredBackground() override {}
+    void willEnterForeground() override {}
+};
+
+constexpr const char* kNotFound = "YOUR STRING IS NOT FOUND";
+
+// A table with one full entry, one short array, one array holding a number, and one non-array.
+const char* kTable = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>PLAY</key><array>
+    <string>zh</string><string>fr</string><string>de</string><string>es</string><string>ru</string>
+    <string>ko</string><string>ja</string><string>nl</string><string>ar</string><string>hi</string><string>en</string>
+  </array>
+  <key>SHORT</key><array><string>zh</string><string>fr</string></array>
+  <key>MIXED</key><array>
+    <string>zh</string><integer>5</integer><string>de</string><string>es</string><string>ru</string>
+    <string>ko</string><string>ja</string><string>nl</string><string>ar</string><string>hi</string><string>en</string>
+  </array>
+  <key>PLAIN</key><string>not an array</string>
+</dict></plist>)";
+
+class QuvMultiLanguageStringTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Director::reset();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("shell-text-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+        engine::Director::get().files().setAssetRoots({dir_.string()});
+        engine::Director::get().setApplication(&device_);
+    }
+    void TearDown() override {
+        engine::Director::reset();
+        std::filesystem::remove_all(dir_);
+    }
+    void writeTable(const std::string& text) {
+        std::ofstream(dir_ / "MultiLanguage.plist") << text;
+        engine::Director::get().files().purgeCachedEntries();
+    }
+    std::filesystem::path dir_;
+    Device device_;
+};
+
+TEST_F(QuvMultiLanguageStringTest, ReadsTheColumnOfTheCurrentLanguage) {
+    writeTable(kTable);
+    struct Case { const char* device; const char* expected; int language; };
+    const Case cases[] = {{"nl", "nl", 7}, {"it", "en", 11}, {"ar", "en", 10}, {"ja", "ja", 6}, {"zh", "zh", 0}};
+    for (const auto& c : cases) {
+        device_.setLanguageCode(c.device);
+        EXPECT_EQ(QuvMultiLanguageString("PLAY"), c.expected) << c.device;
+        EXPECT_EQ(LanguageID, c.language) << c.device;
+    }
+}
+
+TEST_F(QuvMultiLanguageStringTest, PlayersChoiceWinsOverTheDevice) {
+    writeTable(kTable);
+    device_.setLanguageCode("fr");
+    auto& store = engine::Director::get().store();
+    store.setBool("IsLocalAppLanguage", true);
+    store.setInt("MyLanguageCode", 8);
+    EXPECT_EQ(QuvMultiLanguageString("PLAY"), "ar");
+}
+
+TEST_F(QuvMultiLanguageStringTest, EveryFailureGivesTheNotFoundText) {
+    device_.setLanguageCode("fr");
+    EXPECT_EQ(QuvMultiLanguageString("PLAY"), kNotFound);  // no table at all
+    writeTable("this is not a property list");
+    EXPECT_EQ(QuvMultiLanguageString("PLAY"), kNotFound);
+    writeTable(kTable);
+    EXPECT_EQ(QuvMultiLanguageString("ABSENT"), kNotFound);
+    EXPECT_EQ(QuvMultiLanguageString("PLAIN"), kNotFound);
+    EXPECT_EQ(QuvMultiLanguageString("MIXED"), kNotFound);
+    EXPECT_EQ(QuvMultiLanguageString("SHORT"), "fr");
+    device_.setLanguageCode("de");
+    EXPECT_EQ(QuvMultiLanguageString("SHORT"), kNotFound);
+}
+
+TEST_F(QuvMultiLanguageStringTest, StoredChoiceOutsideTheColumnsFindsNothing) {
+    writeTable(kTable);
+    auto& store = engine::Director::get().store();
+    store.setBool("IsLocalAppLanguage", true);
+    for (int bad : {-1, 12, 1000}) {
+        store.setInt("MyLanguageCode", bad);
+        EXPECT_EQ(QuvMultiLanguageString("PLAY"), kNotFound) << bad;
+    }
+    store.setInt("MyLanguageCode", 11);
+    EXPECT_EQ(QuvMultiLanguageString("PLAY"), "en");
+}
+
+TEST_F(QuvMultiLanguageStringTest, TableIsReadAfreshAtEveryCall) {
+    device_.setLanguageCode("en");
+    writeTable(kTable);
+    EXPECT_EQ(QuvMultiLanguageString("PLAY"), "en");
+    std::string changed = kTable;
+    changed.replace(changed.find("<string>en</string>"), 19, "<string>Play!</string>");
+    writeTable(changed);
+    EXPECT_EQ(QuvMultiLanguageString("PLAY"), "Play!");
+}
+
+} // namespace
