@@ -40,7 +40,8 @@ void installPlatformServices(const SessionConfig& config, std::shared_ptr<Record
 
     director.setStore(std::make_unique<engine::SqliteStore>(storePath(config.dataDir)));
     director.setAudio(makeRecordingAudio(makeAudio(config.headless), recordings));
-    director.setHttp(engine::makeCurlHttpClient(director.scheduler()));
+    // Headless runs are tests: they never reach the network.
+    director.setHttp(config.headless ? engine::makeOfflineHttpClient() : engine::makeCurlHttpClient(director.scheduler()));
     director.setHost(makeRecordingHost(engine::makeLoggingHostBridge(), recordings));
 }
 
