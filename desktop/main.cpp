@@ -1,2 +1,40 @@
-// Desktop runner entry; the runner work fills this in.
-int main() { return 0; }
+// The desktop runner: the game in a window, or headless driven by a flow script.
+#include "DesktopWindow.h"
+#include "runner/Options.h"
+#include "runner/PlaceholderPack.h"
+#include "runner/ScriptRunner.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    auto parsed = runner::parseOptions({argv + 1, argv + argc}, env);
+    if (parsed.help || parsed.error) {
+        if (parsed.error) std::cerr << "myvum: " << *parsed.error << "\n";
+        std::cerr << runner::usage();
+        return parsed.error ? 2 : 0;
+    }
+    const runner::Options& o = parsed.options;
+
+    runner::SessionConfig config;
+    config.dataDir = o.dataDir;
+    if (!o.assets.empty()) config.assetRoots.push_back(o.assets);
+    if (auto pack = runner::placeholderPackDir(); !pack.empty()) config.assetRoots.push_back(pack);
+    config.language = o.language;
+    config.headless = o.headless;
+
+    if (!o.script.empty()) return runner::runScriptFile(o.script, config, std::cout);
+    if (o.headless) {
+        std::cerr << "myvum: --headless needs --script\n";
+        return 2;
+    }
+    runner::Session session(config);
+    return desktop::runWindow(session);
+}

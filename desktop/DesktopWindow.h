@@ -1,0 +1,11 @@
+#pragma once
+// The desktop window: shows the canvas stretched to the window, turns mouse and keys into touches,
+// the back key and tilt, minimising into background and foreground, and runs frames at 60 Hz.
+#include "runner/Session.h"
+
+namespace desktop {
+
+// Runs until the window is closed; returns the process exit code.
+int runWindow(runner::Session& session);
+
+} // namespace desktop

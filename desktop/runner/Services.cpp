@@ -1,0 +1,53 @@
+#include "Services.h"
+
+#include "RecordingAudio.h"
+#include "RecordingHost.h"
+#include "Session.h"
+
+#include <engine/Audio.h>
+#include <engine/Director.h>
+#include <engine/FileSystem.h>
+#include <engine/HostBridge.h>
+#include <engine/HttpClient.h>
+#include <engine/RecordingAudio.h>
+#include <engine/SqliteStore.h>
+
+namespace runner {
+namespace {
+
+std::string withSlash(std::string dir) {
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    return dir;
+}
+
+std::string storePath(const std::string& dataDir) { return withSlash(dataDir) + engine::SqliteStore::fileName; }
+
+// Headless there is no device: a player that plays nothing but answers like a real one.
+std::unique_ptr<engine::Audio> makeAudio(bool headless) {
+    if (headless) return std::make_unique<engine::RecordingAudio>();
+    return engine::makeDefaultAudio();
+}
+
+} // namespace
+
+void installPlatformServices(const SessionConfig& config, std::shared_ptr<Recordings> recordings) {
+    auto& director = engine::Director::get();
+
+    auto files = std::make_unique<engine::FileSystem>();
+    files->setAssetRoots(config.assetRoots);
+    files->setWritablePath(withSlash(config.dataDir));
+    director.setFiles(std::move(files));
+
+    director.setStore(std::make_unique<engine::SqliteStore>(storePath(config.dataDir)));
+    director.setAudio(makeRecordingAudio(makeAudio(config.headless), recordings));
+    // Headless runs are tests: they never reach the network.
+    director.setHttp(config.headless ? engine::makeOfflineHttpClient() : engine::makeCurlHttpClient(director.scheduler()));
+    director.setHost(makeRecordingHost(engine::makeLoggingHostBridge(), recordings));
+}
+
+std::vector<std::string> storeFiles(const std::string& dataDir) {
+    std::string base = storePath(dataDir);
+    return {base, base + "-wal", base + "-shm", base + "-journal"};
+}
+
+} // namespace runner

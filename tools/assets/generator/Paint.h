@@ -1,0 +1,25 @@
+#pragma once
+// Drawing placeholder pictures: filled shapes with an outline, and text, onto RGBA surfaces.
+#include "Manifest.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <memory>
+#include <string>
+
+namespace assets {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// A transparent RGBA surface.
+Surface blank(int width, int height);
+// Fills a shape covering the whole surface: rect, rounded, button, circle, ellipse or pet.
+void paintShape(SDL_Surface* s, const std::string& shape, Rgb color);
+// Centred text (wrapped to the width), shrunk until it fits.
+void paintText(SDL_Surface* s, const std::string& fontPath, const std::string& text, SDL_Color color, int size);
+
+} // namespace assets

@@ -1,0 +1,33 @@
+#pragma once
+// One writer per kind of placeholder asset, each writing into the pack folder.
+#include "Manifest.h"
+
+#include <string>
+#include <vector>
+
+namespace assets {
+
+struct Pack {
+    std::string dir;        // ends in '/'
+    std::string fontPath;   // the free font that labels the pictures and is bundled
+};
+
+void writePicture(const Pack& pack, const Entry& e);
+void writeSheet(const Pack& pack, const Entry& e);
+void writeBmFont(const Pack& pack, const Entry& e);
+void writeParticle(const Pack& pack, const Entry& e);
+void writeSound(const Pack& pack, const Entry& e);
+void copyFont(const Pack& pack, const std::string& name);
+// "MultiLanguage.plist": each caption with its English text in all eleven columns.
+void writeTextTable(const Pack& pack, const std::vector<std::string>& captions);
+
+// Shared by the plist writers.
+std::string xmlEscape(const std::string& text);
+inline constexpr const char* kPlistHead =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+    "<plist version=\"1.0\">\n";
+// Throws when the file cannot be written.
+void writeText(const std::string& path, const std::string& text);
+
+} // namespace assets

@@ -1,0 +1,47 @@
+// Generates the placeholder asset pack from the manifest: placeholder_gen MANIFEST OUT_DIR FONT.
+#include "Manifest.h"
+#include "Writers.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: placeholder_gen MANIFEST OUT_DIR FONT\n");
+        return 2;
+    }
+    if (SDL_Init(0) != 0 || TTF_Init() != 0 || !(IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG)) {
+        std::fprintf(stderr, "placeholder_gen: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    try {
+        auto entries = assets::readManifest(argv[1]);
+        assets::Pack pack{std::string(argv[2]) + "/", argv[3]};
+        std::filesystem::create_directories(pack.dir);
+        std::vector<std::string> captions;
+        for (const auto& e : entries) {
+            if (e.kind == "picture") assets::writePicture(pack, e);
+            else if (e.kind == "sheet") assets::writeSheet(pack, e);
+            else if (e.kind == "bmfont") assets::writeBmFont(pack, e);
+            else if (e.kind == "particle") assets::writeParticle(pack, e);
+            else if (e.kind == "sound") assets::writeSound(pack, e);
+            else if (e.kind == "font") assets::copyFont(pack, e.name);
+            else if (e.kind == "caption") captions.push_back(e.name);
+        }
+        assets::copyFont(pack, "DejaVuSans.ttf");
+        assets::writeTextTable(pack, captions);
+        std::ofstream(pack.dir + ".stamp") << entries.size() << " entries\n";
+    } catch (const std::exception& ex) {
+        std::fprintf(stderr, "placeholder_gen: %s\n", ex.what());
+        return 1;
+    }
+    IMG_Quit();
+    TTF_Quit();
+    SDL_Quit();
+    return 0;
+}
