@@ -1,17 +1,766 @@
 #pragma once
-// The pet-home scene layer. Its scene and the layer both carry tag 1, which is how the
-// application finds the home when the game goes to the background.
+// The pet home: one layer holding the five rooms, the pet, the status bar, every panel and popup,
+// and all of the pet's state while the scene runs. The scene graph owns every node field (weak
+// pointers here); the home itself holds Pulse_Action, Current_Date, Food_Plate_Sprite and
+// Trampoline_Bounce. Split over ZubPlayarea_*.cpp by concern. Engine thread only.
+#include "home/ZubTypes.h"
+#include "shell/LocalDate.h"
+#include "shell/PetStateKeeper.h"
+
+#include <engine/Action.h>
+#include <engine/Color.h>
+#include <engine/Geometry.h>
 #include <engine/Layer.h>
+#include <engine/Ref.h>
+#include <engine/Sprite.h>
+
+#include <box2d/box2d.h>
+
+#include <array>
+#include <string>
+#include <vector>
 
 namespace engine {
+class Action;
+class Animate;
+class Animation;
+class Label;
+class LabelBMFont;
+class LabelTTF;
+class Menu;
+class MenuItem;
+class Node;
 class Scene;
-}
+class Sprite;
+class SpriteBatchNode;
+class SpriteFrameCache;
+class ProgressTimer;
+class ParticleSystem;
+class RenderTexture;
+class EditBox;
+} // namespace engine
 
-class ZubPlayarea : public engine::Layer {
+class SwellingLayer;
+
+class ZubPlayarea : public engine::Layer, public PetStateKeeper {
 public:
+    // The home's scene and its layer both carry this tag; no other scene does.
     static constexpr int kTag = 1;
+    static constexpr int kFoodCount = 33;
+    static constexpr int kPotionCount = 8;
+    static constexpr int kPartCount = 16;
+    static constexpr int kWornItemCount = 15;
+    static constexpr int kSoapBubbleCount = 30;
 
+    ZubPlayarea();
+    ~ZubPlayarea() override;
+
+    // Null when the start-up sequence fails.
     static ZubPlayarea* create();
-    // A new scene holding one home layer, both tagged 1.
+    // A new scene tagged 1 holding one new home.
     static engine::Scene* scene();
+    // Replaces the running scene with a new home (after a pet switch).
+    static void Get_new_Zub();
+
+    // Runs the layer's own init, then the start-up sequence.
+    bool init() override;
+    // Turns the room touches on (scheduled once at 7 s).
+    void SetTouchEnable(float dt = 0);
+    // Whether the stored pet state has been applied; until then the home holds placeholder meters
+    // and must not be saved over the store.
+    bool hasLoadedPetState() const override { return Is_Pet_State_Loaded; }
+    // Writes the pet's meters, dirt and last-played date to the store.
+    void Update_Zub_User_Data() override;
+
+    // --- Start-up steps (ZubPlayarea_Start.cpp) -------------------------------------------------
+    void Create_Loading_Overlay();
+    void Purge_Caches();
+    void Set_Defaults();
+    void Fill_Catalogue_Tables();
+    void Write_First_Run_Data();
+    void Read_Basic_Data();
+    void Schedule_Start_Steps();
+
+    // --- Timed builders and loaders scheduled at start-up; each runs once --------------------------
+    void Create_Other_Sprites(float dt = 0);
+    void InsertData(float dt = 0);
+    void Insert_Closet_Data(float dt = 0);
+    void Insert_Customization_Data(float dt = 0);
+    void Reload_Food_Cart(float dt = 0);
+    void Reload_Potion_Data(float dt = 0);
+    void Reload_Closet_Data(float dt = 0);
+    void Reload_Customization_Data(float dt = 0);
+    void Reload_Zub_Save_Data(float dt = 0);
+    void Create_Physics();
+
+    // --- Repeating timers ----------------------------------------------------------------------
+    void update(float dt) override;
+    void Blink_Eye_Animation_Only(float dt = 0);
+    void Breath_Expression(float dt = 0);
+    void Apply_Scale_Effect(float dt = 0);
+    void Coin_Display(float dt = 0);
+
+    // --- The pet figure (ZubPlayarea_Figure.cpp) --------------------------------------------------
+    void Create_Sprites();
+    void Create_Zub();
+    void Create_Soap_Bubbles();
+    // Horizontal body scale at rest: 1 + growth - shrink (vertical is 0.1 less).
+    float Zub_Body_Scale() const;
+
+    // --- The status bar (ZubPlayarea_StatusBar.cpp) -----------------------------------------------
+    void Create_Status_Bar();
+    void Create_View_Arrows();
+    // The fill bar of one meter, over its back button: fills upward, starts at 50 percent.
+    void Create_Meter_Bar(const std::string& picture, engine::Vec2 position);
+    // Writes a text into whichever room-title label exists.
+    void Set_View_Title(const std::string& text);
+    void Zub_Level_Menu_Action(engine::Ref* sender);
+    void Zub_Love_Menu_Action(engine::Ref* sender);
+    void Zub_Energy_Menu_Action(engine::Ref* sender);
+    void Zub_Food_Menu_Action(engine::Ref* sender);
+    void Save_Photo_Action(engine::Ref* sender);
+    void Customization_Action(engine::Ref* sender);
+    void Next_Button_Action_Playarea(engine::Ref* sender);
+    void Prev_Button_Action_Playarea(engine::Ref* sender);
+
+    // --- Texts (ZubPlayarea_Texts.cpp) -------------------------------------------------------------
+    static bool Check_Multi_Lang();
+    float Get_Iphone_Scale() const;
+    std::string Get_View_Name(int view) const;
+    std::string Get_Tutorial_Text(int page) const;
+    std::string Get_Menu_Bedroom_Text(int entry) const;
+    std::string Get_Potion_Extra_Text(int potion) const;
+    std::string Get_Unlock_Label_Text() const;
+    std::string Get_Get_It_Text() const;
+    std::string Get_Ok_Label_Text() const;
+
+    // --- Random numbers ------------------------------------------------------------------------------
+    // Uniform integer in [a, b].
+    int Generate_Int_Value(int a, int b);
+    // Uniform float in [a, b).
+    float Generate_Float_Value(int a, int b);
+
+    // ==============================================================================================
+    // State, with the defaults the start-up sequence gives it (it sets them again when it runs).
+    // ==============================================================================================
+
+    // Scene, navigation and touch
+    int Current_View = 1;                     // 1 laboratory, 2 game room, 3 bedroom, 4 kitchen, 5 bathroom
+    bool Is_Room_Touch_On = true;
+    bool Is_Leaving_Scene = false;
+    engine::Vec2 Offscreen_Point{-768, -1024};
+    engine::Vec2 Touch_Point;
+    engine::Vec2 Touch_Start_Point;
+    engine::Vec2 Drag_Anchor_Point;
+    int Tutorial_Page = 0;
+
+    // Pet identity, meters and money
+    int Zub_Number = 1;
+    int Lab_Shown_Zub = 1;
+    int Zub_Level = 0;
+    int Coin_Count = 0;
+    float Star_Value = 0;
+    float Love_Value = 0;
+    float Energy_Value = 0;
+    float Food_Value = 0;
+    float Growth_Potion_Value = 0;
+    float Shrink_Potion_Value = 0;
+    engine::Color3B Zub_Color{104, 211, 255};
+    bool Is_First_Run_Done = false;
+    engine::Ptr<LocalDate> Current_Date;
+    int Last_Played_Minute = 0;
+    int Last_Played_Hour = 0;
+    int Last_Played_Day = 0;
+    int Last_Played_Month = 0;
+    int Last_Played_Year = 0;
+    int Tap_Count = 0;
+    int Taps_For_Coins = 0;
+    bool Is_Tap_Reset_Pending = false;
+    engine::Ptr<engine::Action> Pulse_Action;
+    // Set by the load once the stored meters, clothes and decorations are applied.
+    bool Is_Pet_State_Loaded = false;
+
+    // Expressions and idle state
+    bool Idle_Animation_On = true;
+    bool Is_Shadow_Following = false;
+    bool Is_Tap_Hold_On = false;
+    bool Is_Sick_Shown = false;
+    bool Is_Rotate_Expression_On = false;
+    bool Is_Sleeping = false;
+    std::array<engine::Vec2, 14> Zub_Part_Rest_Positions{};
+
+    // Kitchen and food (index: the global food number 0..32)
+    std::array<int, kFoodCount> Food_Cart{};
+    std::array<bool, kFoodCount> Food_Unlocked{};
+    std::array<int, kFoodCount> Food_Prices{};
+    std::array<int, kFoodCount> Food_Unlock_Costs{};
+    int Visible_Food_Item = -1;
+    int Food_Drag_State = 0;
+    bool Is_Mouth_Open = false;
+    engine::Vec2 Food_Plate_Home;
+
+    // Bathroom and potions
+    int Soap_State = 0;                       // 0 idle, 1 soaping, -1 soaping done
+    int Shower_State = 0;                     // 0 none, 1 offered, 2 showering
+    bool Is_Soap_Sound_On = false;
+    engine::Vec2 Soap_Button_Home;
+    std::array<int, kPotionCount> Potion_Counts{};
+    int Visible_Potion = -1;
+    int Potion_Drag_State = 0;
+    engine::Vec2 Potion_Home;
+
+    // Game room
+    int Gameroom_Activity = 1;                // 1 wool ball, 2 rope, 3 trampoline
+    std::array<bool, 3> Gameroom_Unlocked{};
+    bool Is_Ball_Game_On = false;
+    bool Is_Rope_Game_On = false;
+    bool Is_Jump_Game_On = false;
+    b2World* Physics_World = nullptr;
+    b2Body* Ball_Body = nullptr;
+    b2FixtureDef Ball_Fixture_Def;
+    float Rope_Swing_Time = 1.2f;
+    engine::Vec2 Rope_Home;
+    int Jump_Count = 0;
+    int Jump_Height = 100;
+    int Jump_Limit = 4;
+    engine::Animation* Bounce_Animation = nullptr;
+    engine::Ptr<engine::Action> Trampoline_Bounce;
+
+    // Closet
+    int Closet_State = 0;                     // 0 closed, 1 categories, 2 items, 3 colours
+    int Closet_Category = -1;
+    int Closet_Item = -1;
+    int Closet_Color = -1;
+    float Closet_Item_Scroll_Min_X = 0;
+    float Closet_Color_Scroll_Min_X = 0;
+    std::array<engine::Color3B, 15> Item_Colors{};
+    Catalogue_Block Closet_Flags;
+    std::array<Wear_Record, 16> Wear_Records{};
+
+    // Room decoration
+    int Decor_Panel_Level = 0;                // 0 closed, 1 categories, 2 items, 3 colours
+    int Decor_Category = -1;                  // 1 floor, 2 floor decoration, 3 rug, 4 wall, 5 wall decoration
+    int Decor_Item = -1;
+    int Decor_Color = -1;
+    std::array<engine::Color3B, 20> Room_Colors{};
+    Catalogue_Block Decor_Flags;
+    // [view - 1][slot]: slots FLOOR, FLOOR_DEC_LEFT, FLOOR_DEC_RIGHT, RUG, WALL, WALL_DEC_LEFT, WALL_DEC_RIGHT
+    std::array<std::array<Saved_Decor_Record, 7>, 5> Saved_Room_Decor{};
+
+    // ==============================================================================================
+    // Nodes (weak; the scene graph owns them). All null until their builder runs.
+    // ==============================================================================================
+
+    // Loading cover
+    SwellingLayer* Loading_Overlay = nullptr;
+
+    // Background, character sheet
+    engine::Sprite* Background_Sprite = nullptr;
+    engine::SpriteBatchNode* Character_Batch = nullptr;
+    engine::SpriteFrameCache* Sprite_Frame_Cache = nullptr;
+
+    // The pet
+    // 0 body, 1 ground shadow, 2 face shadow, 3/4 ears, 5/6 eyeballs, 7/8 eye whites, 9 lips,
+    // 10 nose, 11 face, 12/13 eye shines, 14/15 eyelids
+    std::array<engine::Node*, kPartCount> Zub_Part_Sprites{};
+    std::array<engine::Sprite*, kWornItemCount> Worn_Item_Sprites{};
+    engine::Sprite* Dust_Sprite = nullptr;
+    std::array<engine::Sprite*, kSoapBubbleCount> Soap_Bubbles{};
+
+    // Status bar
+    engine::Layer* Hud_Layer = nullptr;
+    engine::Sprite* Top_Panel_Sprite = nullptr;
+    engine::Menu* Star_Bar_Menu = nullptr;
+    engine::MenuItem* Star_Button = nullptr;
+    engine::ProgressTimer* Star_Bar = nullptr;
+    engine::Sprite* Star_Bar_Front = nullptr;
+    engine::LabelTTF* Star_Level_Label = nullptr;
+    engine::Menu* Love_Bar_Menu = nullptr;
+    engine::MenuItem* Love_Button = nullptr;
+    engine::ProgressTimer* Love_Bar = nullptr;
+    engine::Sprite* Love_Bar_Front = nullptr;
+    engine::Menu* Energy_Bar_Menu = nullptr;
+    engine::MenuItem* Energy_Button = nullptr;
+    engine::ProgressTimer* Energy_Bar = nullptr;
+    engine::Sprite* Energy_Bar_Front = nullptr;
+    engine::Menu* Food_Bar_Menu = nullptr;
+    engine::MenuItem* Food_Button = nullptr;
+    engine::ProgressTimer* Food_Bar = nullptr;
+    engine::Sprite* Food_Bar_Front = nullptr;
+    engine::Sprite* More_Sprite = nullptr;
+    engine::LabelTTF* More_Label = nullptr;
+    engine::LabelTTF* Coin_Label = nullptr;
+    engine::Sprite* Coin_Anim_Sprite = nullptr;
+    engine::Sprite* View_Title_Panel = nullptr;
+    // Entry 0 the TrueType title, entry 1 the bitmap-font title; only one of them is made.
+    std::array<engine::Label*, 2> View_Title_Labels{};
+    engine::Menu* Save_Photo_Menu = nullptr;
+    engine::MenuItem* Save_Photo_Button = nullptr;
+    engine::Menu* Customize_Menu = nullptr;
+    engine::MenuItem* Customize_Button = nullptr;
+    engine::Menu* Next_View_Menu = nullptr;
+    engine::MenuItem* Next_View_Button = nullptr;
+    engine::Menu* Prev_View_Menu = nullptr;
+    engine::MenuItem* Prev_View_Button = nullptr;
+
+    // Rooms (tags 1..5)
+    engine::Layer* Laboratory_View = nullptr;
+    engine::Layer* Gameroom_View = nullptr;
+    engine::Layer* Bedroom_View = nullptr;
+    engine::Layer* Kitchen_View = nullptr;
+    engine::Layer* Bathroom_View = nullptr;
+
+    // Laboratory
+    engine::Sprite* Laboratory_Panel = nullptr;
+    engine::Sprite* Laboratory_Floor = nullptr;
+    engine::Sprite* Laboratory_Wall = nullptr;
+    engine::Sprite* Laboratory_Wall_Glow = nullptr;
+    engine::Sprite* Laboratory_Middle = nullptr;
+    engine::Menu* Zub_Id_Menu = nullptr;
+    engine::MenuItem* Zub_Id_Button = nullptr;
+    engine::Menu* Zub_Chooser_Next_Menu = nullptr;
+    engine::MenuItem* Zub_Chooser_Next = nullptr;
+    engine::Menu* Zub_Chooser_Prev_Menu = nullptr;
+    engine::MenuItem* Zub_Chooser_Prev = nullptr;
+    engine::Sprite* Zub_Chooser_Preview = nullptr;
+    engine::Sprite* Current_Zub_Tick_Sprite = nullptr;
+    engine::LabelTTF* Id_Label = nullptr;
+    engine::LabelTTF* Zub_Name_Label = nullptr;
+
+    // Game room
+    engine::Sprite* Gameroom_Panel = nullptr;
+    engine::Sprite* Gameroom_Floor = nullptr;
+    engine::Sprite* Gameroom_Wall = nullptr;
+    engine::Sprite* Gameroom_Wall_Glow = nullptr;
+    engine::Sprite* Gameroom_Middle = nullptr;
+    engine::Menu* Minigame_Open_Menu = nullptr;
+    engine::MenuItem* Minigame_Open_Button = nullptr;
+    engine::Menu* Gameroom_Next_Menu = nullptr;
+    engine::MenuItem* Gameroom_Next_Button = nullptr;
+    engine::Menu* Gameroom_Prev_Menu = nullptr;
+    engine::MenuItem* Gameroom_Prev_Button = nullptr;
+    engine::Sprite* Gameroom_Picture = nullptr;
+    engine::Sprite* Gameroom_Lock_Sprite = nullptr;
+    engine::LabelTTF* Gameroom_Lock_Label = nullptr;
+    engine::Sprite* Rope_Sprite = nullptr;
+    engine::Sprite* Trampoline_Sprite = nullptr;
+    engine::Sprite* Ball_Sprite = nullptr;
+
+    // Bathroom
+    engine::Sprite* Bathroom_Panel = nullptr;
+    engine::Sprite* Bathroom_Floor = nullptr;
+    engine::Sprite* Bathroom_Wall = nullptr;
+    engine::Sprite* Bathroom_Wall_Glow = nullptr;
+    engine::Sprite* Bathroom_Middle = nullptr;
+    engine::Menu* Potion_Shop_Open_Menu = nullptr;
+    engine::MenuItem* Potion_Shop_Open_Button = nullptr;
+    engine::Menu* Potion_Next_Menu = nullptr;
+    engine::MenuItem* Potion_Next_Button = nullptr;
+    engine::Menu* Potion_Prev_Menu = nullptr;
+    engine::MenuItem* Potion_Prev_Button = nullptr;
+    engine::Sprite* Soap_Shower_Button = nullptr;
+    engine::Sprite* Soap_Sprite = nullptr;
+    engine::Sprite* Shower_Head = nullptr;
+    engine::Sprite* Shower_Water = nullptr;
+    engine::Sprite* Pee_Sprite = nullptr;
+    engine::Sprite* Poo_Sprite = nullptr;
+    engine::Sprite* Potion_Sprite = nullptr;
+    engine::LabelTTF* Potion_Label = nullptr;
+
+    // Popup backdrop, unlock and buy tags
+    engine::Layer* Dim_Overlay = nullptr;
+    engine::Sprite* Popup_Backdrop_Sprite = nullptr;
+    std::vector<engine::Node*> Unlock_Panel_Nodes;
+
+    // Potion shop
+    engine::Layer* Potion_Panel = nullptr;
+    std::array<engine::Layer*, kPotionCount> Potion_Item_Layers{};
+    std::array<engine::Sprite*, kPotionCount> Potion_Item_Sprites{};
+    std::array<engine::Sprite*, kPotionCount> Potion_Count_Sprites{};
+    std::array<engine::Menu*, kPotionCount> Potion_Buy_Menus{};
+    std::array<engine::MenuItem*, kPotionCount> Potion_Buy_Buttons{};
+    std::array<engine::LabelTTF*, kPotionCount> Potion_Count_Labels{};
+    std::array<engine::LabelTTF*, kPotionCount> Potion_Price_Labels_TTF{};
+    std::array<engine::LabelBMFont*, kPotionCount> Potion_Price_Labels_BMF{};
+    std::array<engine::LabelTTF*, kPotionCount> Potion_Name_Labels_TTF{};
+    std::array<engine::LabelBMFont*, kPotionCount> Potion_Name_Labels_BMF{};
+    std::array<engine::LabelTTF*, kPotionCount> Potion_Text_Labels_TTF{};
+    std::array<engine::LabelBMFont*, kPotionCount> Potion_Text_Labels_BMF{};
+    engine::Menu* Potion_Close_Menu = nullptr;
+    engine::MenuItem* Potion_Close_Button = nullptr;
+
+    // Mini-game list
+    engine::Layer* Minigame_Panel = nullptr;
+    engine::SpriteBatchNode* Minigame_Batch_Node = nullptr;
+    engine::SpriteFrameCache* Minigame_Frame_Cache = nullptr;
+    std::array<engine::Menu*, 14> Minigame_Menus{};
+    std::array<engine::MenuItem*, 14> Minigame_Buttons{};
+    engine::Menu* Minigame_Close_Menu = nullptr;
+    engine::MenuItem* Minigame_Close_Button = nullptr;
+
+    // Photo panel
+    engine::Layer* Photo_Panel = nullptr;
+    engine::Sprite* Photo_Frame_Sprite = nullptr;
+    engine::Sprite* Photo_Frame_Up_Sprite = nullptr;
+    std::array<engine::Menu*, 5> Photo_Menus{};
+    std::array<engine::MenuItem*, 5> Photo_Buttons{};
+    engine::Menu* Photo_Close_Menu = nullptr;
+    engine::MenuItem* Photo_Close_Button = nullptr;
+    engine::RenderTexture* Photo_Render_Texture = nullptr;
+
+    // Identity card
+    engine::Layer* Zub_Id_Panel = nullptr;
+    engine::Sprite* Id_Popup_Sprite = nullptr;
+    engine::Sprite* Id_Card_Sprite = nullptr;
+    engine::Sprite* Id_Character_Sprite = nullptr;
+    engine::Sprite* Id_Text_Board_Sprite = nullptr;
+    engine::LabelBMFont* Id_Title_Label_BMF = nullptr;
+    engine::LabelTTF* Id_Title_Label_TTF = nullptr;
+    engine::LabelTTF* Id_Name_Caption_Label = nullptr;
+    engine::LabelTTF* Id_Birth_Date_Caption_Label = nullptr;
+    engine::LabelTTF* Id_Birth_Place_Caption_Label = nullptr;
+    engine::EditBox* Name_Edit_Box = nullptr;
+    engine::EditBox* Birth_Place_Edit_Box = nullptr;
+    engine::LabelTTF* Birth_Date_Label = nullptr;
+    engine::LabelTTF* Id_Name_Value_Label = nullptr;
+    engine::LabelTTF* Id_Place_Value_Label = nullptr;
+    engine::Vec2 Name_Edit_Box_Home;
+    engine::Vec2 Birth_Place_Edit_Box_Home;
+    engine::Menu* Id_Close_Menu = nullptr;
+    engine::MenuItem* Id_Close_Button = nullptr;
+
+    // Kitchen and bedroom
+    engine::Sprite* Kitchen_Panel = nullptr;
+    engine::Sprite* Kitchen_Floor = nullptr;
+    engine::Sprite* Kitchen_Wall = nullptr;
+    engine::Sprite* Kitchen_Wall_Glow = nullptr;
+    engine::Sprite* Kitchen_Middle = nullptr;
+    engine::Menu* Kitchen_Food_Menu = nullptr;
+    engine::MenuItem* Kitchen_Food_Button = nullptr;
+    engine::Menu* Food_Next_Menu = nullptr;
+    engine::MenuItem* Food_Next_Button = nullptr;
+    engine::Menu* Food_Prev_Menu = nullptr;
+    engine::MenuItem* Food_Prev_Button = nullptr;
+    engine::Sprite* Food_Empty_Sprite = nullptr;
+    engine::Ptr<engine::Sprite> Food_Plate_Sprite;
+    engine::LabelTTF* Food_Plate_Label = nullptr;
+    engine::SpriteBatchNode* Food_Batch_Node = nullptr;
+    engine::SpriteFrameCache* Food_Frame_Cache = nullptr;
+    engine::Sprite* Bedroom_Panel = nullptr;
+    engine::Sprite* Bedroom_Floor = nullptr;
+    engine::Sprite* Bedroom_Wall = nullptr;
+    engine::Sprite* Bedroom_Wall_Glow = nullptr;
+    engine::Sprite* Bedroom_Middle = nullptr;
+    engine::Menu* Closet_Open_Menu = nullptr;
+    engine::MenuItem* Closet_Open_Button = nullptr;
+    engine::Menu* Bedroom_Menu_Open_Menu = nullptr;
+    engine::MenuItem* Bedroom_Menu_Open_Button = nullptr;
+    engine::LabelTTF* Bedroom_Menu_Label = nullptr;
+    engine::Layer* Night_Overlay = nullptr;
+    engine::Menu* Lamp_Menu = nullptr;
+    engine::MenuItem* Lamp_Button = nullptr;
+
+    // Food menu
+    engine::Layer* Food_Menu_Panel = nullptr;
+    std::array<engine::Sprite*, 5> Food_Category_Sprites{};
+    std::array<engine::LabelTTF*, 5> Food_Category_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 5> Food_Category_Labels_BMF{};
+    engine::Menu* Food_Menu_Close_Menu = nullptr;
+    engine::MenuItem* Food_Menu_Close_Button = nullptr;
+
+    // Food pages
+    // meals page (6 foods)
+    engine::Layer* Meals_Panel = nullptr;
+    engine::Menu* Meals_Close_Menu = nullptr;
+    engine::MenuItem* Meals_Close_Button = nullptr;
+    engine::Menu* Meals_Back_Menu = nullptr;
+    engine::MenuItem* Meals_Back_Button = nullptr;
+    std::array<engine::Layer*, 6> Meals_Item_Layers{};
+    std::array<engine::Sprite*, 6> Meals_Item_Sprites{};
+    std::array<engine::Sprite*, 6> Meals_Count_Sprites{};
+    std::array<engine::Sprite*, 6> Meals_Star_Sprites{};
+    std::array<engine::LabelTTF*, 6> Meals_Name_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 6> Meals_Name_Labels_BMF{};
+    std::array<engine::LabelTTF*, 6> Meals_Count_Labels{};
+    std::array<engine::LabelTTF*, 6> Meals_Level_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 6> Meals_Level_Labels_BMF{};
+    std::array<engine::LabelTTF*, 6> Meals_Food_Gain_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 6> Meals_Food_Gain_Labels_BMF{};
+    std::array<engine::LabelTTF*, 6> Meals_Love_Gain_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 6> Meals_Love_Gain_Labels_BMF{};
+    std::array<engine::Menu*, 6> Meals_Buy_Menus{};
+    std::array<engine::MenuItem*, 6> Meals_Buy_Buttons{};
+    std::array<engine::LabelTTF*, 6> Meals_Price_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 6> Meals_Price_Labels_BMF{};
+    std::array<engine::LabelTTF*, 6> Meals_Unlock_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 6> Meals_Unlock_Labels_BMF{};
+    // drinks page (6 foods)
+    engine::Layer* Drinks_Panel = nullptr;
+    engine::Menu* Drinks_Close_Menu = nullptr;
+    engine::MenuItem* Drinks_Close_Button = nullptr;
+    engine::Menu* Drinks_Back_Menu = nullptr;
+    engine::MenuItem* Drinks_Back_Button = nullptr;
+    std::array<engine::Layer*, 6> Drinks_Item_Layers{};
+    std::array<engine::Sprite*, 6> Drinks_Item_Sprites{};
+    std::array<engine::Sprite*, 6> Drinks_Count_Sprites{};
+    std::array<engine::Sprite*, 6> Drinks_Star_Sprites{};
+    std::array<engine::LabelTTF*, 6> Drinks_Name_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 6> Drinks_Name_Labels_BMF{};
+    std::array<engine::LabelTTF*, 6> Drinks_Count_Labels{};
+    std::array<engine::LabelTTF*, 6> Drinks_Level_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 6> Drinks_Level_Labels_BMF{};
+    std::array<engine::LabelTTF*, 6> Drinks_Food_Gain_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 6> Drinks_Food_Gain_Labels_BMF{};
+    std::array<engine::LabelTTF*, 6> Drinks_Love_Gain_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 6> Drinks_Love_Gain_Labels_BMF{};
+    std::array<engine::Menu*, 6> Drinks_Buy_Menus{};
+    std::array<engine::MenuItem*, 6> Drinks_Buy_Buttons{};
+    std::array<engine::LabelTTF*, 6> Drinks_Price_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 6> Drinks_Price_Labels_BMF{};
+    std::array<engine::LabelTTF*, 6> Drinks_Unlock_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 6> Drinks_Unlock_Labels_BMF{};
+    // fruits page (5 foods)
+    engine::Layer* Fruits_Panel = nullptr;
+    engine::Menu* Fruits_Close_Menu = nullptr;
+    engine::MenuItem* Fruits_Close_Button = nullptr;
+    engine::Menu* Fruits_Back_Menu = nullptr;
+    engine::MenuItem* Fruits_Back_Button = nullptr;
+    std::array<engine::Layer*, 5> Fruits_Item_Layers{};
+    std::array<engine::Sprite*, 5> Fruits_Item_Sprites{};
+    std::array<engine::Sprite*, 5> Fruits_Count_Sprites{};
+    std::array<engine::Sprite*, 5> Fruits_Star_Sprites{};
+    std::array<engine::LabelTTF*, 5> Fruits_Name_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 5> Fruits_Name_Labels_BMF{};
+    std::array<engine::LabelTTF*, 5> Fruits_Count_Labels{};
+    std::array<engine::LabelTTF*, 5> Fruits_Level_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 5> Fruits_Level_Labels_BMF{};
+    std::array<engine::LabelTTF*, 5> Fruits_Food_Gain_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 5> Fruits_Food_Gain_Labels_BMF{};
+    std::array<engine::LabelTTF*, 5> Fruits_Love_Gain_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 5> Fruits_Love_Gain_Labels_BMF{};
+    std::array<engine::Menu*, 5> Fruits_Buy_Menus{};
+    std::array<engine::MenuItem*, 5> Fruits_Buy_Buttons{};
+    std::array<engine::LabelTTF*, 5> Fruits_Price_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 5> Fruits_Price_Labels_BMF{};
+    std::array<engine::LabelTTF*, 5> Fruits_Unlock_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 5> Fruits_Unlock_Labels_BMF{};
+    // veggies page (5 foods)
+    engine::Layer* Veggies_Panel = nullptr;
+    engine::Menu* Veggies_Close_Menu = nullptr;
+    engine::MenuItem* Veggies_Close_Button = nullptr;
+    engine::Menu* Veggies_Back_Menu = nullptr;
+    engine::MenuItem* Veggies_Back_Button = nullptr;
+    std::array<engine::Layer*, 5> Veggies_Item_Layers{};
+    std::array<engine::Sprite*, 5> Veggies_Item_Sprites{};
+    std::array<engine::Sprite*, 5> Veggies_Count_Sprites{};
+    std::array<engine::Sprite*, 5> Veggies_Star_Sprites{};
+    std::array<engine::LabelTTF*, 5> Veggies_Name_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 5> Veggies_Name_Labels_BMF{};
+    std::array<engine::LabelTTF*, 5> Veggies_Count_Labels{};
+    std::array<engine::LabelTTF*, 5> Veggies_Level_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 5> Veggies_Level_Labels_BMF{};
+    std::array<engine::LabelTTF*, 5> Veggies_Food_Gain_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 5> Veggies_Food_Gain_Labels_BMF{};
+    std::array<engine::LabelTTF*, 5> Veggies_Love_Gain_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 5> Veggies_Love_Gain_Labels_BMF{};
+    std::array<engine::Menu*, 5> Veggies_Buy_Menus{};
+    std::array<engine::MenuItem*, 5> Veggies_Buy_Buttons{};
+    std::array<engine::LabelTTF*, 5> Veggies_Price_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 5> Veggies_Price_Labels_BMF{};
+    std::array<engine::LabelTTF*, 5> Veggies_Unlock_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 5> Veggies_Unlock_Labels_BMF{};
+    // sweets page (11 foods)
+    engine::Layer* Sweets_Panel = nullptr;
+    engine::Menu* Sweets_Close_Menu = nullptr;
+    engine::MenuItem* Sweets_Close_Button = nullptr;
+    engine::Menu* Sweets_Back_Menu = nullptr;
+    engine::MenuItem* Sweets_Back_Button = nullptr;
+    std::array<engine::Layer*, 11> Sweets_Item_Layers{};
+    std::array<engine::Sprite*, 11> Sweets_Item_Sprites{};
+    std::array<engine::Sprite*, 11> Sweets_Count_Sprites{};
+    std::array<engine::Sprite*, 11> Sweets_Star_Sprites{};
+    std::array<engine::LabelTTF*, 11> Sweets_Name_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 11> Sweets_Name_Labels_BMF{};
+    std::array<engine::LabelTTF*, 11> Sweets_Count_Labels{};
+    std::array<engine::LabelTTF*, 11> Sweets_Level_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 11> Sweets_Level_Labels_BMF{};
+    std::array<engine::LabelTTF*, 11> Sweets_Food_Gain_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 11> Sweets_Food_Gain_Labels_BMF{};
+    std::array<engine::LabelTTF*, 11> Sweets_Love_Gain_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 11> Sweets_Love_Gain_Labels_BMF{};
+    std::array<engine::Menu*, 11> Sweets_Buy_Menus{};
+    std::array<engine::MenuItem*, 11> Sweets_Buy_Buttons{};
+    std::array<engine::LabelTTF*, 11> Sweets_Price_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 11> Sweets_Price_Labels_BMF{};
+    std::array<engine::LabelTTF*, 11> Sweets_Unlock_Labels_TTF{};
+    std::array<engine::LabelBMFont*, 11> Sweets_Unlock_Labels_BMF{};
+
+    // Closet panel (slot counts follow the catalogue)
+    engine::Layer* Closet_Panel = nullptr;
+    engine::Sprite* Closet_Background_Sprite = nullptr;
+    engine::LabelTTF* Closet_Title_Label_TTF = nullptr;
+    engine::LabelBMFont* Closet_Title_Label_BMF = nullptr;
+    engine::Menu* Closet_Back_Menu = nullptr;
+    engine::MenuItem* Closet_Back_Button = nullptr;
+    engine::Menu* Closet_Close_Menu = nullptr;
+    engine::MenuItem* Closet_Close_Button = nullptr;
+    engine::Layer* Closet_Category_Page = nullptr;
+    engine::Layer* Closet_Item_Page = nullptr;
+    engine::Layer* Closet_Color_Page = nullptr;
+    engine::Menu* Closet_Reset_Menu = nullptr;
+    engine::MenuItem* Closet_Reset_Button = nullptr;
+    engine::Sprite* Closet_Remove_Sprite = nullptr;
+    std::array<engine::Menu*, 16> Closet_Category_Menus{};
+    std::array<engine::MenuItem*, 16> Closet_Category_Buttons{};
+    std::array<engine::Sprite*, 16> Closet_Category_Thumbs{};
+    engine::Menu* Closet_Item_Reset_Menu = nullptr;
+    engine::MenuItem* Closet_Item_Reset_Button = nullptr;
+    engine::Sprite* Closet_Item_Refresh_Sprite = nullptr;
+    std::vector<engine::Menu*> Closet_Item_Menus;
+    std::vector<engine::MenuItem*> Closet_Item_Buttons;
+    std::vector<engine::Sprite*> Closet_Item_Selection_Sprites;
+    std::vector<engine::Sprite*> Closet_Item_Stars;
+    std::vector<engine::LabelTTF*> Closet_Item_Star_Labels;
+    std::vector<engine::Sprite*> Closet_Item_Cap_Thumbs;
+    std::vector<engine::Sprite*> Closet_Item_Cloth_A_Thumbs;
+    engine::Menu* Closet_Color_Reset_Menu = nullptr;
+    engine::MenuItem* Closet_Color_Reset_Button = nullptr;
+    engine::Sprite* Closet_Color_Refresh_Sprite = nullptr;
+    std::vector<engine::Menu*> Closet_Color_Menus;
+    std::vector<engine::MenuItem*> Closet_Color_Buttons;
+    std::vector<engine::Sprite*> Closet_Color_Selection_Sprites;
+    std::vector<engine::Sprite*> Closet_Color_Stars;
+    std::vector<engine::LabelTTF*> Closet_Color_Star_Labels;
+    std::vector<engine::Sprite*> Closet_Color_Cap_Thumbs;
+    std::vector<engine::Sprite*> Closet_Color_Cloth_A_Thumbs;
+
+    // Decoration panel and room decorations
+    engine::Layer* Decor_Panel = nullptr;
+    engine::Sprite* Decor_Background_Sprite = nullptr;
+    engine::LabelTTF* Decor_Title_Label_TTF = nullptr;
+    engine::LabelBMFont* Decor_Title_Label_BMF = nullptr;
+    std::array<engine::Label*, 2> Decor_Title_Labels{};
+    engine::Menu* Decor_Back_Menu = nullptr;
+    engine::MenuItem* Decor_Back_Button = nullptr;
+    engine::Menu* Decor_Close_Menu = nullptr;
+    engine::MenuItem* Decor_Close_Button = nullptr;
+    engine::Layer* Decor_Category_Page = nullptr;
+    engine::Layer* Decor_Item_Page = nullptr;
+    engine::Layer* Decor_Color_Page = nullptr;
+    engine::Menu* Decor_Reset_Menu = nullptr;
+    engine::MenuItem* Decor_Reset_Button = nullptr;
+    engine::Sprite* Decor_Remove_Sprite = nullptr;
+    std::array<engine::Menu*, 5> Decor_Category_Menus{};
+    std::array<engine::MenuItem*, 5> Decor_Category_Buttons{};
+    std::array<engine::Sprite*, 5> Decor_Category_Thumbs{};
+    engine::Menu* Decor_Item_Reset_Menu = nullptr;
+    engine::MenuItem* Decor_Item_Reset_Button = nullptr;
+    engine::Sprite* Decor_Item_Remove_Sprite = nullptr;
+    std::vector<engine::Menu*> Decor_Item_Menus;
+    std::vector<engine::MenuItem*> Decor_Item_Buttons;
+    std::vector<engine::Sprite*> Decor_Rug_Down_Thumbs;
+    std::vector<engine::Sprite*> Decor_Wall_Dec_B_Thumbs;
+    engine::Menu* Decor_Color_Reset_Menu = nullptr;
+    engine::MenuItem* Decor_Color_Reset_Button = nullptr;
+    engine::Sprite* Decor_Color_Remove_Sprite = nullptr;
+    std::vector<engine::Menu*> Decor_Color_Menus;
+    std::vector<engine::MenuItem*> Decor_Color_Buttons;
+    std::vector<engine::Sprite*> Decor_Color_Stars;
+    std::vector<engine::LabelTTF*> Decor_Color_Star_Labels;
+    std::vector<engine::Sprite*> Decor_Color_Rug_Down_Thumbs;
+    std::vector<engine::Sprite*> Decor_Color_Wall_Dec_B_Thumbs;
+    engine::Sprite* Room_Rug_Down = nullptr;
+    engine::Sprite* Room_Rug = nullptr;
+    engine::Sprite* Room_Wall_Dec_1_Down = nullptr;
+    engine::Sprite* Room_Wall_Dec_1_Mid = nullptr;
+    engine::Sprite* Room_Wall_Dec_1_Up = nullptr;
+    engine::Sprite* Room_Wall_Dec_2_Down = nullptr;
+    engine::Sprite* Room_Wall_Dec_2_Mid = nullptr;
+    engine::Sprite* Room_Wall_Dec_2_Up = nullptr;
+    engine::Sprite* Room_Floor_Dec_1_Shadow = nullptr;
+    engine::Sprite* Room_Floor_Dec_1_Mid = nullptr;
+    engine::Sprite* Room_Floor_Dec_1_Up = nullptr;
+    engine::Sprite* Room_Floor_Dec_2_Shadow = nullptr;
+    engine::Sprite* Room_Floor_Dec_2_Mid = nullptr;
+    engine::Sprite* Room_Floor_Dec_2_Up = nullptr;
+
+    // Bedroom menu, settings, tutorial
+    engine::Layer* Bedroom_Menu_Panel = nullptr;
+    engine::Menu* Bedroom_Menu_Close_Menu = nullptr;
+    engine::MenuItem* Bedroom_Menu_Close_Button = nullptr;
+    engine::Menu* Tutorial_Open_Menu = nullptr;
+    engine::MenuItem* Tutorial_Open_Button = nullptr;
+    engine::LabelTTF* Tutorial_Open_Label = nullptr;
+    engine::Menu* Share_Open_Menu = nullptr;
+    engine::MenuItem* Share_Open_Button = nullptr;
+    engine::LabelTTF* Share_Open_Label = nullptr;
+    engine::Menu* Setting_Open_Menu = nullptr;
+    engine::MenuItem* Setting_Open_Button = nullptr;
+    engine::LabelTTF* Setting_Open_Label = nullptr;
+    engine::Layer* Settings_Panel = nullptr;
+    engine::Menu* Sound_Toggle_Menu = nullptr;
+    engine::MenuItem* Sound_Toggle_Button = nullptr;
+    engine::Menu* Music_Toggle_Menu = nullptr;
+    engine::MenuItem* Music_Toggle_Button = nullptr;
+    engine::LabelTTF* Sound_Label = nullptr;
+    engine::LabelTTF* Music_Label = nullptr;
+    engine::LabelTTF* Alert_Label = nullptr;
+    engine::Menu* Setting_Back_Menu = nullptr;
+    engine::MenuItem* Setting_Back_Button = nullptr;
+    engine::Menu* Setting_Close_Menu = nullptr;
+    engine::MenuItem* Setting_Close_Button = nullptr;
+    SwellingLayer* Tutorial_Panel = nullptr;
+    engine::Menu* Tutorial_Prev_Menu = nullptr;
+    engine::MenuItem* Tutorial_Prev_Button = nullptr;
+    engine::Menu* Tutorial_Next_Menu = nullptr;
+    engine::MenuItem* Tutorial_Next_Button = nullptr;
+    engine::Menu* Tutorial_Close_Menu = nullptr;
+    engine::MenuItem* Tutorial_Close_Button = nullptr;
+    engine::Sprite* Tutorial_Picture_Sprite = nullptr;
+    engine::LabelTTF* Tutorial_Text_Label_TTF = nullptr;
+    engine::LabelBMFont* Tutorial_Text_Label_BMF = nullptr;
+
+    // Level-up, gift and not-enough-coins popups, particles
+    SwellingLayer* Level_Up_Panel = nullptr;
+    engine::Sprite* Level_Up_Panel_Sprite = nullptr;
+    engine::LabelTTF* Level_Up_Title_Label_TTF = nullptr;
+    engine::LabelBMFont* Level_Up_Title_Label_BMF = nullptr;
+    engine::LabelTTF* Level_Up_Text_Label_TTF = nullptr;
+    engine::LabelBMFont* Level_Up_Text_Label_BMF = nullptr;
+    engine::Sprite* Level_Up_Rays_Sprite = nullptr;
+    engine::Sprite* Level_Up_Star_Sprite = nullptr;
+    engine::LabelTTF* Level_Up_Level_Label = nullptr;
+    engine::Menu* Level_Up_Ok_Menu = nullptr;
+    engine::MenuItem* Level_Up_Ok_Button = nullptr;
+    engine::LabelTTF* Level_Up_Ok_Label = nullptr;
+    std::vector<engine::Sprite*> Level_Up_Thumbs;
+    engine::Layer* Gift_Panel = nullptr;
+    engine::Sprite* Gift_Panel_Sprite = nullptr;
+    engine::Sprite* Gift_Box_Sprite = nullptr;
+    engine::LabelTTF* Gift_Title_Label_TTF = nullptr;
+    engine::LabelBMFont* Gift_Title_Label_BMF = nullptr;
+    engine::LabelTTF* Gift_Text_Label_TTF = nullptr;
+    engine::LabelBMFont* Gift_Text_Label_BMF = nullptr;
+    engine::Menu* Gift_Share_Menu = nullptr;
+    engine::MenuItem* Gift_Share_Button = nullptr;
+    engine::Menu* Gift_Use_Menu = nullptr;
+    engine::MenuItem* Gift_Use_Button = nullptr;
+    engine::Sprite* Gift_Rays_Sprite = nullptr;
+    engine::Menu* Gift_Later_Menu = nullptr;
+    engine::MenuItem* Gift_Later_Button = nullptr;
+    engine::Sprite* Gift_Coins_Sprite = nullptr;
+    engine::Sprite* Daily_Gift_Sprite = nullptr;
+    SwellingLayer* Not_Enough_Coins_Popup = nullptr;
+    engine::Sprite* Not_Enough_Coins_Panel_Sprite = nullptr;
+    engine::Menu* Get_Coins_Menu = nullptr;
+    engine::MenuItem* Nec_Play_Button = nullptr;
+    engine::Menu* Cancel_Coins_Menu = nullptr;
+    engine::MenuItem* Nec_Close_Button = nullptr;
+    engine::LabelTTF* Get_Coins_Label_TTF = nullptr;
+    engine::LabelBMFont* Get_Coins_Label_BMF = nullptr;
+    engine::LabelTTF* Cancel_Coins_Label_TTF = nullptr;
+    engine::LabelBMFont* Cancel_Coins_Label_BMF = nullptr;
+    engine::ParticleSystem* Eat_Particles = nullptr;
+    engine::ParticleSystem* Selection_Particle = nullptr;
+    engine::ParticleSystem* Potion_Particles = nullptr;
 };

@@ -66,7 +66,8 @@ TEST_F(MainScreenTest, PlayStartsOnlyWhenTheFingerStaysWithin15Units) {
         rig_.touchUp(0, at.x + c.dx, at.y + c.dy);
         EXPECT_EQ(leftForHome(), c.starts) << "drift " << c.dx << ", " << c.dy;
         if (c.starts) {
-            EXPECT_EQ(hostCount("hideMore"), 1u);
+            // The title hides the promotion button, then the home it opened hides it again.
+            EXPECT_EQ(hostCount("hideMore"), 2u);
         }
     }
 }
