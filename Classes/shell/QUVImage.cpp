@@ -2,7 +2,6 @@
 
 #include <engine/Director.h>
 #include <engine/Log.h>
-#include <engine/Sprite.h>
 #include <engine/SpriteFrameCache.h>
 
 #include <algorithm>
@@ -45,5 +44,3 @@ void QUVImage::applyAlpha(engine::Sprite* sprite, float value) {
 }
 
 float QUVImage::fetchAlpha(const engine::Sprite* sprite) { return sprite ? float(sprite->opacity()) : 0; }
-
-unsigned QUVImage::fetchRunAction(const engine::Sprite* sprite) { return sprite ? sprite->numberOfRunningActions() : 0; }

@@ -2,15 +2,12 @@
 
 #include <engine/Audio.h>
 #include <engine/Director.h>
-#include <engine/Log.h>
+#include <engine/Transition.h>
 
 void QUVNavigation::presentView(engine::Scene* scene) { engine::Director::get().replaceScene(scene); }
 
 void QUVNavigation::presentView(engine::Scene* scene, int transition, float duration) {
-    if (transition < 0 || transition >= kTransitionCount) return;
-    // The engine has no transition scenes yet: the change is made at once.
-    engine::log("transition %d of %f s shown as a plain replace", transition, double(duration));
-    engine::Director::get().replaceScene(scene);
+    if (auto* change = engine::makeTransition(transition, duration, scene)) engine::Director::get().replaceScene(change);
 }
 
 void QUVNavigation::pushView(engine::Scene* scene) { engine::Director::get().pushScene(scene); }

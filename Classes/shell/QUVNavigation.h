@@ -6,8 +6,6 @@ class Scene;
 
 class QUVNavigation {
 public:
-    static constexpr int kTransitionCount = 34;
-
     // Replaces the running scene, no transition.
     static void presentView(engine::Scene* scene);
     // Through transition number 0-33 of the given duration; a number outside that range does nothing.

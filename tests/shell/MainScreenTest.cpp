@@ -2,6 +2,7 @@
 #include "shell/LanguageID.h"
 #include "shell/LanguageSelection.h"
 
+#include <engine/Label.h>
 #include <engine/Store.h>
 
 #include <gmock/gmock.h>
@@ -37,6 +38,20 @@ TEST_F(MainScreenTest, IntroBringsEveryPieceToItsHomePoint) {
     EXPECT_NEAR(title()->characterSprite()->position().y, 840, 0.01f);
 }
 
+TEST_F(MainScreenTest, IntroStartsEveryPieceOffTheCanvas) {
+    rig_.director().replaceScene(MainScreen::scene());
+    rig_.step();
+    auto* screen = title();
+    ASSERT_NE(screen, nullptr);
+    const engine::Node* pieces[] = {screen->titleSprite(), screen->characterSprite(), screen->playButtonSprite(),
+                                    screen->languageButtonSprite()};
+    for (const engine::Node* piece : pieces)
+        EXPECT_FALSE(GameRig::isOnCanvas(piece)) << engine::className(*piece) << " at " << piece->positionX() << ", " << piece->positionY();
+    rig_.advance(3.2);
+    for (const engine::Node* piece : pieces)
+        EXPECT_TRUE(GameRig::isOnCanvas(piece));
+}
+
 TEST_F(MainScreenTest, SetUpAnnouncesTheTitleToHostAndAnalytics) {
     EXPECT_EQ(host_->methods().front(), "mainScreenTrue");
     EXPECT_EQ(hostCount("showMore"), 1u);
@@ -45,6 +60,29 @@ TEST_F(MainScreenTest, SetUpAnnouncesTheTitleToHostAndAnalytics) {
     ASSERT_EQ(requests_.size(), 1u);
     EXPECT_THAT(requests_[0].url, HasSubstr("&cd=MainScreen&qt=2500&z=185"));
     EXPECT_GE(audio_->count("playEffect"), 1u);
+}
+
+struct PictureCase {
+    const char* device;
+    const char* title;
+    const char* play;
+};
+
+TEST_F(MainScreenTest, PicturesFollowTheLanguageAndThePlayButtonAlwaysSaysPlay) {
+    const PictureCase cases[] = {{"en", "Zub_my-vum.png", "Zub_Play_button.png"},
+                                 {"fr", "french.png", "Zub_Play_button.png"},
+                                 {"zh", "Chinese-Simplified.png", "Zub_Play_button.png"},
+                                 {"it", "Zub_my-vum.png", "Zub_mainplay.png"}};  // no column of its own: 11
+    for (const auto& c : cases) {
+        app_.setLanguageCode(c.device);
+        rig_.director().replaceScene(MainScreen::scene());
+        rig_.step();
+        EXPECT_EQ(title()->titleSprite()->pictureName(), c.title) << c.device;
+        EXPECT_EQ(title()->playButtonSprite()->pictureName(), c.play) << c.device;
+        auto* label = dynamic_cast<engine::Label*>(GameRig::findByClass(title()->playButtonSprite(), "LabelTTF"));
+        ASSERT_NE(label, nullptr) << c.device;
+        EXPECT_EQ(label->string(), "PLAY") << c.device;
+    }
 }
 
 struct DriftCase {
@@ -86,8 +124,10 @@ TEST_F(MainScreenTest, OpenPopupBlocksPlayAndBackKeyClosesIt) {
     EXPECT_EQ(hostCount("mainScreenFalse"), 1u);
     EXPECT_FALSE(rig_.director().store().getBool("isMainScreen"));
 
-    rig_.tap(playButton().x, playButton().y);
+    // On the play button's right end, clear of the English button that lies over its middle.
+    rig_.tap(playButton().x + 85, playButton().y + 20);
     EXPECT_FALSE(leftForHome());
+    EXPECT_TRUE(title()->isLanguagePopupOpen());
 
     rig_.back();
     rig_.step();
@@ -114,26 +154,28 @@ TEST_F(MainScreenTest, OpeningAndClosingThePopupTwiceLeavesTheTitleAnnounced) {
     EXPECT_TRUE(rig_.director().store().getBool("isMainScreen"));
 }
 
-// The popup's buttons, pressed the way the menu presses them.
+// The popup's buttons, tapped where the player sees them.
 class LanguagePopupTest : public MainScreenTest {
 protected:
+    static constexpr engine::Vec2 kClose{680, 840};
+    static constexpr engine::Vec2 kBackgroundOnly{384, 150};   // on the background, off every button
+    static constexpr engine::Vec2 kArabic{580, 420};
+    static constexpr engine::Vec2 kEnglish{380, 260};
+
     LanguageSelection* openPopup() {
         rig_.tap(languageButton().x, languageButton().y);
         rig_.step();
         return dynamic_cast<LanguageSelection*>(title()->childByTag(MainScreen::kLanguagePopupTag));
     }
-    void press(LanguageSelection* popup, int tag) {
-        auto* button = engine::Node::create();
-        button->setTag(tag);
-        popup->Button_TouchMethod(button);
+    void press(engine::Vec2 at) {
+        rig_.tap(at.x, at.y);
         rig_.step();
     }
 };
 
 TEST_F(LanguagePopupTest, CloseButtonLetsTheNextBackKeyReachTheHost) {
-    auto* popup = openPopup();
-    ASSERT_NE(popup, nullptr);
-    press(popup, LanguageSelection::kCloseTag);
+    ASSERT_NE(openPopup(), nullptr);
+    press(kClose);
     EXPECT_FALSE(title()->isLanguagePopupOpen());
     EXPECT_EQ(title()->childByTag(MainScreen::kLanguagePopupTag), nullptr);
     rig_.back();
@@ -141,10 +183,9 @@ TEST_F(LanguagePopupTest, CloseButtonLetsTheNextBackKeyReachTheHost) {
 }
 
 TEST_F(LanguagePopupTest, BackgroundPictureOnlyRepeatsTheTitleAnnouncement) {
-    auto* popup = openPopup();
-    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(openPopup(), nullptr);
     std::size_t before = hostCount("mainScreenTrue");
-    press(popup, LanguageSelection::kBackgroundTag);
+    press(kBackgroundOnly);
     EXPECT_TRUE(title()->isLanguagePopupOpen());
     EXPECT_EQ(hostCount("mainScreenTrue"), before + 1);
 }
@@ -152,22 +193,23 @@ TEST_F(LanguagePopupTest, BackgroundPictureOnlyRepeatsTheTitleAnnouncement) {
 TEST_F(LanguagePopupTest, ChoiceIsStoredAndRebuildsTheTitleInThatLanguage) {
     app_.setLanguageCode("fr");
     MainScreen* old = title();
-    auto* popup = openPopup();
-    ASSERT_NE(popup, nullptr);
-    press(popup, 8);
+    ASSERT_NE(openPopup(), nullptr);
+    press(kArabic);
     auto& store = rig_.director().store();
     EXPECT_TRUE(store.getBool("IsLocalAppLanguage"));
     EXPECT_EQ(store.getInt("MyLanguageCode"), 8);
     ASSERT_NE(title(), nullptr);
     EXPECT_NE(title(), old);
     EXPECT_EQ(LanguageID, 8);
+    EXPECT_EQ(title()->titleSprite()->pictureName(), "Arabic.png");
     EXPECT_EQ(host_->calls().back().argument.value_or(""), "8");  // the new title reports the choice
 }
 
 TEST_F(LanguagePopupTest, ChoosingTheCurrentLanguageStillRebuildsTheTitle) {
     app_.setLanguageCode("en");
     MainScreen* old = title();
-    press(openPopup(), 10);
+    ASSERT_NE(openPopup(), nullptr);
+    press(kEnglish);
     EXPECT_NE(title(), old);
     EXPECT_EQ(rig_.director().store().getInt("MyLanguageCode"), 10);
 }

@@ -3,7 +3,6 @@
 #include "shell/QUVArray.h"
 #include "shell/QUVButton.h"
 #include "shell/QUVImage.h"
-#include "shell/QUVNavigation.h"
 #include "shell/QUVString.h"
 
 #include <engine/Director.h>
@@ -118,12 +117,6 @@ TEST_F(QUVTest, HorizontalAlignmentSpacesScaledWidthsWithPadding) {
 TEST_F(QUVTest, MissingSheetFrameIsLoggedAndGivesNoSprite) {
     EXPECT_EQ(QUVImage::imageAddWithSpriteFrameName("Nope.png"), nullptr);
     EXPECT_TRUE(rig_.logged("Invalid spriteFrameName: Nope.png"));
-}
-
-TEST_F(QUVTest, TransitionNumberOutsideTheTableLeavesTheScene) {
-    QUVNavigation::presentView(engine::Scene::create(), 34, 0.5f);
-    rig_.step();
-    EXPECT_EQ(rig_.runningScene(), scene_);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #pragma once
-// A headless game with recording audio, host and HTTP twins, launched through the application object.
+// A headless game on the placeholder asset pack, with recording audio, host and HTTP twins,
+// launched through the application object.
 #include "GameRig.h"
 #include "ShellTwins.h"
+#include "runner/PlaceholderPack.h"
 #include "shell/AppDelegate.h"
 #include "shell/MainScreen.h"
 
 #include <engine/Director.h>
+#include <engine/FileSystem.h>
 #include <engine/RecordingAudio.h>
 #include <engine/RecordingHostBridge.h>
 #include <engine/Scene.h>
@@ -19,6 +22,11 @@ class ShellFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& director = rig_.director();
+        std::string pack = runner::placeholderPackDir();
+        ASSERT_FALSE(pack.empty()) << "the placeholder pack was not generated";
+        auto files = std::make_unique<engine::FileSystem>();
+        files->setAssetRoots({pack});
+        director.setFiles(std::move(files));
         auto audio = std::make_unique<engine::RecordingAudio>();
         audio_ = audio.get();
         director.setAudio(std::move(audio));
@@ -42,15 +50,9 @@ protected:
         return nullptr;
     }
 
-    // Gives the title's pictures their on-screen sizes (the picture files are not loaded here),
-    // and lets the intro finish so every button rests at its home point.
+    // Lets the intro finish so every button rests at its home point.
     void settleTitle() {
-        auto* screen = title();
-        ASSERT_NE(screen, nullptr);
-        screen->playButtonSprite()->setContentSize({220, 90});
-        screen->titleSprite()->setContentSize({500, 260});
-        screen->characterSprite()->setContentSize({200, 240});
-        screen->languageButtonSprite()->setContentSize({120, 120});
+        ASSERT_NE(title(), nullptr);
         rig_.advance(3.2);
     }
 
