@@ -11,7 +11,6 @@
 #include <engine/MenuItem.h>
 #include <engine/Sprite.h>
 #include <engine/Store.h>
-#include <engine/TouchDispatcher.h>
 
 #include <cstdio>
 
@@ -48,9 +47,6 @@ bool LanguageSelection::init() {
     Popup_Scale_Y = Window_Size.height / 1024 - 0.2f;
 
     Background_Item = addButton("PopUp_Bg.png", kBackgroundTag, {384, 512}, Background_Menu);
-    // The background covers the whole popup and swallows what it takes; it must only get the
-    // touches that no button above it took, whatever order the menus were registered in.
-    if (Background_Menu) Background_Menu->setTouchPriority(engine::TouchDispatcher::kMenuPriority + 1);
     auto* box = Background_Item ? engine::Sprite::create("PopUp_Box.png") : nullptr;
     if (box) {
         engine::Size content = Background_Item->contentSize();

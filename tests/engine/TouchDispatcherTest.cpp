@@ -98,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"ascending priority, targeted before standard",
                   {{"s", false, -500, false, false}, {"b", true, 10, false, false}, {"a", true, -10, false, false}},
                   {"a began 1", "b began 1", "s began 1"}},
-        OrderCase{"equal priorities in registration order",
+        OrderCase{"equal priorities: the one added last first",
                   {{"first", true, 0, false, false}, {"second", true, 0, false, false}, {"third", true, 0, false, false}},
-                  {"first began 1", "second began 1", "third began 1"}},
+                  {"third began 1", "second began 1", "first began 1"}},
         OrderCase{"a swallowing claim hides the touch from everyone after",
                   {{"late", true, 5, false, false}, {"eater", true, 0, true, true}, {"early", true, -5, false, false},
                    {"s", false, 0, false, false}},
@@ -111,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"a swallowing handler that does not claim passes the touch on",
                   {{"refuses", true, 0, false, true}, {"s", false, 0, false, false}},
                   {"refuses began 1", "s began 1"}},
-        OrderCase{"standard handlers in ascending priority, then registration order",
+        OrderCase{"standard handlers in ascending priority, then the one added last first",
                   {{"s2", false, 3, false, false}, {"s1", false, -3, false, false}, {"s3", false, 3, false, false}},
-                  {"s1 began 1", "s2 began 1", "s3 began 1"}}),
+                  {"s1 began 1", "s3 began 1", "s2 began 1"}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // --- Ownership of claimed touches --------------------------------------------------------------

@@ -6,7 +6,8 @@
 namespace engine {
 
 // Owned by the director. Handlers are not owned: a handler unregisters itself when destroyed.
-// Equal priorities are served in the order the handlers were added.
+// Among equal priorities the handler added last is served first: what was put on screen later
+// (a popup's buttons over its backdrop) sits on top.
 // Handlers added or removed while a touch is being dispatched take effect after that dispatch.
 class TouchDispatcher {
 public:

@@ -8,7 +8,7 @@ namespace {
 // Entries are private to the dispatcher; these helpers only see them through deduction.
 
 template <class E> bool before(const E& a, const E& b) {
-    return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
+    return a.priority != b.priority ? a.priority < b.priority : a.order > b.order;
 }
 
 template <class E> void sortEntries(std::vector<E>& list) {
