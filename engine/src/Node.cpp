@@ -1,6 +1,7 @@
 #include <engine/ActionManager.h>
 #include <engine/Director.h>
 #include <engine/Node.h>
+#include <engine/Renderer.h>
 #include <engine/Scheduler.h>
 #include <engine/Touch.h>
 
@@ -230,10 +231,13 @@ void Node::resumeSchedulerAndActions() {
 void Node::visit(Renderer& renderer, const Affine& parentWorld) {
     if (!visible_) return;
     Affine world = nodeToParentTransform().concat(parentWorld);
+    bool ownCamera = !camera_.isDefault();
+    if (ownCamera) renderer.pushCamera(*this, parentWorld);
     std::size_t i = 0;
     for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->visit(renderer, world);
     draw(renderer, world);
     for (; i < children_.size(); ++i) children_[i]->visit(renderer, world);
+    if (ownCamera) renderer.popCamera();
 }
 
 std::string className(const Node& node) {

@@ -1,9 +1,14 @@
 #pragma once
 // Text nodes: TrueType labels and bitmap-font labels. Both show string() and are placed by their anchor.
 #include <engine/Node.h>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
+
+class BitmapFont;
+class Texture;
 
 enum class TextAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Center, Bottom };
@@ -42,12 +47,18 @@ public:
     TextAlign horizontalAlignment() const { return align_; }
     void setVerticalAlignment(VerticalAlign a) { valign_ = a; onTextChanged(); }
     VerticalAlign verticalAlignment() const { return valign_; }
+    // The text drawn into a picture of the content size (white; the node colour tints it), made
+    // on demand; null for empty text.
+    Texture* texture();
     void draw(Renderer& renderer, const Affine& world) override;
+    ~LabelTTF() override;
 
 protected:
     void onTextChanged() override;
 
 private:
+    Ptr<Texture> texture_;
+    bool rasterised_ = false;
     std::string font_;
     float size_ = 12;
     Size dimensions_;
@@ -65,12 +76,19 @@ public:
     const std::string& fntFile() const { return fnt_; }
     void setWidth(float w) { width_ = w; onTextChanged(); }
     void setAlignment(TextAlign a) { align_ = a; onTextChanged(); }
+    // The parsed font; null when the .fnt file could not be read.
+    const BitmapFont* font() const { return font_.get(); }
     void draw(Renderer& renderer, const Affine& world) override;
+    ~LabelBMFont() override;
 
 protected:
     void onTextChanged() override;
 
 private:
+    struct PlacedGlyph;
+    std::shared_ptr<const BitmapFont> font_;
+    std::vector<Ptr<Texture>> pages_;
+    std::vector<PlacedGlyph> glyphs_;
     std::string fnt_;
     float width_ = 0;
     TextAlign align_ = TextAlign::Left;

@@ -1,19 +1,68 @@
 #pragma once
-// Draws the scene graph. Implementations: SDL2 accelerated (window or offscreen) and software.
+// Draws the scene graph onto the design canvas, stretched to the output (exact fit).
+// Backends: SDL2's accelerated renderer (in a window or headless through the offscreen video
+// driver), SDL2's software renderer as the fallback. Engine thread only.
 #include <engine/Color.h>
 #include <engine/Geometry.h>
+#include <engine/Image.h>
+#include <functional>
+#include <memory>
 #include <string>
+
+struct SDL_Window;
 
 namespace engine {
 
 class Node;
 class Texture;
+struct Camera;
 
+// One corner of a triangle: a point in canvas units (y up), a texture coordinate (0..1, v down)
+// and the colour the texel is multiplied by (alpha included).
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Color4B color{255, 255, 255, 255};
+};
+
+enum class Blend { Alpha, Additive };
+enum class RenderBackend { Accelerated, Software };
+
+// Every call but drawFrame has a do-nothing default, so a test double only counts frames.
 class Renderer {
 public:
     virtual ~Renderer() = default;
     // Draws a whole frame of the given root (the running scene) onto the canvas.
     virtual void drawFrame(Node& root) = 0;
+    // Shows the last frame drawn (a window); nothing for offscreen output.
+    virtual void present() {}
+    // Draws a frame of root and reads it back at the output size.
+    virtual Image capture(Node& root) { return {}; }
+    // Draws with a canvas of width x height units mapped one to one onto a picture of that size,
+    // cleared to `clear` first (render textures).
+    virtual Image drawToImage(int width, int height, Color4B clear, const std::function<void(Renderer&)>& draw) { return {}; }
+    // Output size in pixels.
+    virtual int outputWidth() const { return 0; }
+    virtual int outputHeight() const { return 0; }
+    virtual RenderBackend backend() const { return RenderBackend::Software; }
+
+    // --- Called by nodes while they draw ------------------------------------------------------
+    // Triangles (count a multiple of 3); a null texture fills with the vertex colours.
+    virtual void drawTriangles(Texture* texture, const Vertex* vertices, std::size_t count, Blend blend = Blend::Alpha) {}
+    // A textured rectangle of node space; uv[0..3] belong to its corners bottom-left, bottom-right,
+    // top-right, top-left.
+    void drawQuad(Texture* texture, const Affine& world, const Rect& local, const Vec2 uv[4], Color4B color,
+                  Blend blend = Blend::Alpha);
+    // While a node with its own camera draws, its subtree is seen through that camera.
+    // parentWorld is the node's parent's world transform.
+    virtual void pushCamera(const Node& node, const Affine& parentWorld) {}
+    virtual void popCamera() {}
 };
+
+// The accelerated renderer of a window (software when no accelerated one can be made).
+std::unique_ptr<Renderer> makeWindowRenderer(SDL_Window* window);
+// A headless renderer drawing into a picture of width x height pixels; the accelerated one through
+// the offscreen video driver unless Software is asked for or it cannot be made. Null when neither works.
+std::unique_ptr<Renderer> makeOffscreenRenderer(int width, int height, RenderBackend prefer = RenderBackend::Accelerated);
 
 } // namespace engine

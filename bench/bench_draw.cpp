@@ -1,0 +1,81 @@
+// One busy 768 x 1024 frame (200 rotated tinted sprites, 20 labels, a particle system) drawn
+// offscreen and read back, through the accelerated renderer and through the software fallback.
+#include <benchmark/benchmark.h>
+#include <engine/Clock.h>
+#include <engine/Director.h>
+#include <engine/Label.h>
+#include <engine/Layer.h>
+#include <engine/ParticleSystem.h>
+#include <engine/Renderer.h>
+#include <engine/Scene.h>
+#include <engine/Sprite.h>
+#include <cstdlib>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+Scene* busyScene() {
+    Scene* scene = Scene::create();
+    scene->addChild(ColorLayer::create({30, 40, 60, 255}));
+    std::vector<std::uint8_t> px(200 * 120 * 4);
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        px[i] = std::uint8_t(i % 251);
+        px[i + 1] = 180;
+        px[i + 2] = 90;
+        px[i + 3] = 255;
+    }
+    Texture* texture = Texture::createFromPixels(200, 120, std::move(px), "bench");
+    for (int i = 0; i < 200; ++i) {
+        Sprite* s = Sprite::createWithTexture(texture);
+        s->setPosition(float(i * 37 % 768), float(i * 53 % 1024));
+        s->setRotation(float(i * 7 % 360));
+        s->setColor({255, std::uint8_t(100 + i % 155), 200});
+        s->setOpacity(200);
+        scene->addChild(s);
+    }
+    for (int i = 0; i < 20; ++i) {
+        LabelTTF* l = LabelTTF::create("Label number " + std::to_string(i), "Bench.ttf", 28);
+        l->setPosition(384, float(40 + i * 48));
+        scene->addChild(l);
+    }
+    std::map<std::string, std::string> v{{"maxParticles", "200"}, {"particleLifespan", "2"}, {"speed", "120"},
+                                         {"angleVariance", "180"}, {"startParticleSize", "24"}, {"startColorRed", "1"},
+                                         {"startColorGreen", "1"}, {"startColorAlpha", "1"}, {"blendFuncDestination", "1"}};
+    ParticleSystem* p = ParticleSystem::createWithConfig(ParticleConfig::fromValues(v));
+    p->setPosition(384, 512);
+    scene->addChild(p);
+    for (int i = 0; i < 180; ++i) p->update(1.0f / 60);
+    return scene;
+}
+
+void drawFrame(benchmark::State& state, RenderBackend backend) {
+    Director::reset();
+    Director::get().setRandom(std::make_unique<SeededRandom>(1));
+    auto renderer = makeOffscreenRenderer(768, 1024, backend);
+    if (!renderer || renderer->backend() != backend) {
+        state.SkipWithError("backend unavailable");
+        return;
+    }
+    Ptr<Scene> scene = busyScene();
+    Director::get().pool().drain();
+    for (auto _ : state) benchmark::DoNotOptimize(renderer->capture(*scene));
+    scene.reset();
+}
+
+void BM_DrawFrameAccelerated(benchmark::State& state) { drawFrame(state, RenderBackend::Accelerated); }
+void BM_DrawFrameSoftware(benchmark::State& state) { drawFrame(state, RenderBackend::Software); }
+BENCHMARK(BM_DrawFrameAccelerated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFrameSoftware)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

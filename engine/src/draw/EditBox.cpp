@@ -1,0 +1,145 @@
+#include "Utf8.h"
+#include <SDL.h>
+#include <engine/Director.h>
+#include <engine/EditBox.h>
+#include <engine/TouchDispatcher.h>
+
+namespace engine {
+
+EditBox* EditBox::create(Size size, const std::string& background) { return createAutoreleased<EditBox>(size, background); }
+
+EditBox::~EditBox() {
+    if (watching_) SDL_DelEventWatch(&EditBox::onSdlEvent, this);
+}
+
+bool EditBox::init(Size size, const std::string& background) {
+    setContentSize(size);
+    setAnchorPoint({0.5f, 0.5f});
+    if (Sprite* bg = background.empty() ? nullptr : Sprite::create(background)) {
+        Size picture = bg->contentSize();
+        if (picture.width > 0 && picture.height > 0) bg->setScale(size.width / picture.width, size.height / picture.height);
+        bg->setPosition(size.width / 2, size.height / 2);
+        addChild(bg, -1);
+        background_ = bg;
+    }
+    label_ = LabelTTF::create("", font_, fontSize_, {}, TextAlign::Left);
+    label_->setAnchorPoint({0, 0.5f});
+    label_->setPosition(4, size.height / 2);
+    addChild(label_);
+    refreshLabel();
+    return true;
+}
+
+void EditBox::refreshLabel() {
+    bool empty = text_.empty();
+    label_->setFontName(font_);
+    label_->setFontSize(fontSize_);
+    label_->setString(empty ? placeholder_ : text_);
+    label_->setColor(empty ? placeholderColor_ : fontColor_);
+}
+
+void EditBox::setText(const std::string& text) {
+    text_ = maxLength_ > 0 ? utf8::prefix(text, std::size_t(maxLength_)) : text;
+    refreshLabel();
+}
+
+void EditBox::setFont(const std::string& font, float size) {
+    font_ = font;
+    fontSize_ = size;
+    refreshLabel();
+}
+
+void EditBox::setFontColor(Color3B c) { fontColor_ = c; refreshLabel(); }
+void EditBox::setPlaceHolder(const std::string& text) { placeholder_ = text; refreshLabel(); }
+void EditBox::setPlaceholderFontColor(Color3B c) { placeholderColor_ = c; refreshLabel(); }
+
+void EditBox::setMaxLength(int characters) {
+    maxLength_ = characters;
+    setText(text_);
+}
+
+void EditBox::beginEditing() {
+    if (editing_) return;
+    editing_ = true;
+    if (delegate_) delegate_->editBoxEditingDidBegin(this);
+}
+
+void EditBox::insertText(const std::string& text) {
+    if (!editing_) return;
+    std::string next = text_;
+    for (char ch : text)
+        if (ch != '\n' && ch != '\r') next += ch;   // one line only
+    if (maxLength_ > 0) next = utf8::prefix(next, std::size_t(maxLength_));
+    if (next == text_) return;
+    text_ = next;
+    refreshLabel();
+    if (delegate_) delegate_->editBoxTextChanged(this, text_);
+}
+
+void EditBox::deleteBackward() {
+    if (!editing_ || text_.empty()) return;
+    text_ = utf8::prefix(text_, utf8::length(text_) - 1);
+    refreshLabel();
+    if (delegate_) delegate_->editBoxTextChanged(this, text_);
+}
+
+void EditBox::pressReturn() {
+    if (!editing_) return;
+    if (delegate_) delegate_->editBoxReturn(this);
+    endEditing();
+}
+
+void EditBox::endEditing() {
+    if (!editing_) return;
+    editing_ = false;
+    if (watching_) {
+        SDL_DelEventWatch(&EditBox::onSdlEvent, this);
+        watching_ = false;
+        if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+    }
+    if (delegate_) delegate_->editBoxEditingDidEnd(this);
+}
+
+void EditBox::onEnter() {
+    Node::onEnter();
+    Director::get().touchDispatcher().addTargeted(this, 0, false);
+}
+
+void EditBox::onExit() {
+    Director::get().touchDispatcher().remove(this);
+    endEditing();
+    Node::onExit();
+}
+
+bool EditBox::onTouchBegan(Touch* touch) {
+    Vec2 p = convertTouchToNodeSpace(touch);
+    Size s = contentSize();
+    return isVisible() && p.x >= 0 && p.y >= 0 && p.x <= s.width && p.y <= s.height;
+}
+
+void EditBox::onTouchEnded(Touch* touch) {
+    Vec2 p = convertTouchToNodeSpace(touch);
+    Size s = contentSize();
+    bool inside = p.x >= 0 && p.y >= 0 && p.x <= s.width && p.y <= s.height;
+    if (!inside || editing_) return;
+    beginEditing();
+    // On a desktop the keyboard arrives as SDL text events, watched while this box edits.
+    if (SDL_WasInit(SDL_INIT_VIDEO) && !watching_) {
+        SDL_AddEventWatch(&EditBox::onSdlEvent, this);
+        watching_ = true;
+        SDL_StartTextInput();
+    }
+}
+
+int EditBox::onSdlEvent(void* self, SDL_Event* event) {
+    auto* box = static_cast<EditBox*>(self);
+    if (event->type == SDL_TEXTINPUT) box->insertText(event->text.text);
+    else if (event->type == SDL_KEYDOWN) {
+        SDL_Keycode key = event->key.keysym.sym;
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) box->pressReturn();
+        else if (key == SDLK_BACKSPACE) box->deleteBackward();
+    }
+    return 0;
+}
+
+} // namespace engine

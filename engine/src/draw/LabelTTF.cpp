@@ -1,0 +1,114 @@
+#include "FontLibrary.h"
+#include "SpriteGeometry.h"
+#include "TextWrap.h"
+#include <engine/Label.h>
+#include <engine/Renderer.h>
+#include <engine/Texture.h>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+struct TextBlock {
+    std::vector<std::string> lines;
+    float lineSkip = 0;
+    float widest = 0;
+};
+
+TextBlock layoutText(TTF_Font* font, const std::string& text, float wrapWidth) {
+    TextBlock block;
+    if (!font) return block;
+    auto measure = [font](const std::string& s) {
+        int w = 0, h = 0;
+        if (!s.empty()) TTF_SizeUTF8(font, s.c_str(), &w, &h);
+        return float(w);
+    };
+    block.lines = wrapText(text, wrapWidth, measure);
+    block.lineSkip = float(TTF_FontLineSkip(font));
+    for (auto& l : block.lines) block.widest = std::max(block.widest, measure(l));
+    return block;
+}
+
+} // namespace
+
+LabelTTF* LabelTTF::create(const std::string& text, const std::string& font, float size) {
+    return create(text, font, size, {}, TextAlign::Center);
+}
+
+LabelTTF* LabelTTF::create(const std::string& text, const std::string& font, float size, Size d, TextAlign a, VerticalAlign v) {
+    return createAutoreleased<LabelTTF>(text, font, size, d, a, v);
+}
+
+LabelTTF::~LabelTTF() = default;
+
+bool LabelTTF::init(const std::string& text, const std::string& font, float size, Size d, TextAlign a, VerticalAlign v) {
+    font_ = font;
+    size_ = size;
+    dimensions_ = d;
+    align_ = a;
+    valign_ = v;
+    setString(text);
+    return true;
+}
+
+void LabelTTF::onTextChanged() {
+    texture_.reset();
+    rasterised_ = false;
+    TextBlock block = layoutText(openFont(font_, int(std::lround(size_))), string(), dimensions_.width);
+    float textHeight = string().empty() ? 0 : block.lineSkip * float(block.lines.size());
+    Size size{block.widest, textHeight};
+    if (dimensions_.width > 0) size.width = dimensions_.width;
+    if (dimensions_.height > 0) size.height = dimensions_.height;
+    setContentSize(size);
+}
+
+Texture* LabelTTF::texture() {
+    if (rasterised_) return texture_.get();
+    rasterised_ = true;
+    int w = int(std::ceil(contentSize().width)), h = int(std::ceil(contentSize().height));
+    if (string().empty() || w <= 0 || h <= 0) return nullptr;
+    TTF_Font* font = openFont(font_, int(std::lround(size_)));
+    TextBlock block = layoutText(font, string(), dimensions_.width);
+    if (!font) return nullptr;
+
+    std::vector<std::uint8_t> rgba(std::size_t(w) * h * 4, 0);
+    float textHeight = block.lineSkip * float(block.lines.size());
+    float top = valign_ == VerticalAlign::Top ? 0 : valign_ == VerticalAlign::Center ? (h - textHeight) / 2 : h - textHeight;
+    for (std::size_t n = 0; n < block.lines.size(); ++n) {
+        const std::string& line = block.lines[n];
+        if (line.empty()) continue;
+        sdl::SurfacePtr drawn(TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255}));
+        if (!drawn) continue;
+        sdl::SurfacePtr pixels(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!pixels) continue;
+        int spare = w - pixels->w;
+        int x0 = align_ == TextAlign::Left ? 0 : align_ == TextAlign::Center ? spare / 2 : spare;
+        int y0 = int(std::lround(top + block.lineSkip * float(n)));
+        for (int y = 0; y < pixels->h; ++y) {
+            int ty = y0 + y;
+            if (ty < 0 || ty >= h) continue;
+            auto* row = static_cast<const std::uint8_t*>(pixels->pixels) + std::size_t(y) * pixels->pitch;
+            for (int x = 0; x < pixels->w; ++x) {
+                int tx = x0 + x;
+                if (tx < 0 || tx >= w) continue;
+                std::uint8_t* out = &rgba[(std::size_t(ty) * w + tx) * 4];
+                out[0] = out[1] = out[2] = 255;
+                out[3] = std::max(out[3], row[x * 4 + 3]);
+            }
+        }
+    }
+    texture_ = Texture::createFromPixels(w, h, std::move(rgba), "label:" + string());
+    return texture_.get();
+}
+
+void LabelTTF::draw(Renderer& renderer, const Affine& world) {
+    if (opacity() == 0) return;
+    Texture* t = texture();
+    if (!t) return;
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    Color3B c = color();
+    renderer.drawQuad(t, world, {0, 0, float(t->width()), float(t->height())}, uv, {c.r, c.g, c.b, opacity()});
+}
+
+} // namespace engine

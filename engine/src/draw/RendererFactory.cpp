@@ -1,0 +1,36 @@
+#include "SdlRenderer.h"
+#include <SDL_image.h>
+#include <engine/Log.h>
+
+namespace engine {
+
+std::unique_ptr<Renderer> makeWindowRenderer(SDL_Window* window) { return SdlRenderer::forWindow(window); }
+
+std::unique_ptr<Renderer> makeOffscreenRenderer(int width, int height, RenderBackend prefer) {
+    return SdlRenderer::offscreen(width, height, prefer);
+}
+
+void Renderer::drawQuad(Texture* texture, const Affine& world, const Rect& local, const Vec2 uv[4], Color4B color, Blend blend) {
+    Vec2 corners[4] = {world.apply({local.minX(), local.minY()}), world.apply({local.maxX(), local.minY()}),
+                       world.apply({local.maxX(), local.maxY()}), world.apply({local.minX(), local.maxY()})};
+    Vertex v[6];
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 6; ++i) v[i] = {corners[order[i]], uv[order[i]], color};
+    drawTriangles(texture, v, 6, blend);
+}
+
+bool savePng(const Image& image, const std::string& path) {
+    if (image.empty()) {
+        log("Cannot save an empty picture as %s", path.c_str());
+        return false;
+    }
+    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                                               image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        log("Cannot save %s: %s", path.c_str(), SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

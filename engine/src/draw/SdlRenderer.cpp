@@ -1,0 +1,222 @@
+#include "SdlRenderer.h"
+#include "DriverLeakGuard.h"
+#include <engine/Director.h>
+#include <engine/Log.h>
+#include <engine/Node.h>
+#include <engine/Texture.h>
+
+namespace engine {
+namespace {
+// The eye of the perspective sits this far above the canvas: a 60 degree view of its height.
+constexpr float kEyeToHeight = 1.0f / 1.1566f;
+
+SDL_BlendMode sdlBlend(Blend blend) { return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+} // namespace
+
+SdlRenderer::SdlRenderer() = default;
+
+SdlRenderer::~SdlRenderer() {
+    DriverLeakGuard guard;
+    // Textures belong to the renderer: free them before it goes.
+    frame_.reset();
+    uploads_.reset();
+    renderer_.reset();
+}
+
+namespace {
+// The first video start-up loads the driver: do it under the guard (SDL counts the references).
+template <class T> std::unique_ptr<T> makeGuarded(T* (*make)()) {
+    DriverLeakGuard guard;
+    bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    std::unique_ptr<T> r(make());
+    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return r;
+}
+} // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window) {
+    auto r = makeGuarded<SdlRenderer>([] { return new SdlRenderer(); });
+    if (!r->video_.ok() || !window) return nullptr;
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    r->window_ = window;
+    DriverLeakGuard guard;
+    r->renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    r->backend_ = RenderBackend::Accelerated;
+    if (!r->renderer_) {
+        log("Accelerated renderer unavailable (%s); drawing in software", SDL_GetError());
+        r->renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+        r->backend_ = RenderBackend::Software;
+    }
+    if (!r->renderer_) {
+        log("No renderer for the window: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_GetRendererOutputSize(r->renderer_.get(), &r->outW_, &r->outH_);
+    r->uploads_ = std::make_unique<TextureUploads>(r->renderer_.get());
+    return r;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height, RenderBackend prefer) {
+    if (width <= 0 || height <= 0) return nullptr;
+    auto r = makeGuarded<SdlRenderer>([] { return new SdlRenderer(); });
+    if (!r->video_.ok()) {
+        log("No video subsystem for offscreen drawing: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    r->outW_ = width;
+    r->outH_ = height;
+    if (prefer == RenderBackend::Accelerated) {
+        DriverLeakGuard guard;
+        r->ownWindow_.reset(SDL_CreateWindow("offscreen", 0, 0, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
+        if (r->ownWindow_)
+            r->renderer_.reset(SDL_CreateRenderer(r->ownWindow_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+        if (r->renderer_) r->backend_ = RenderBackend::Accelerated;
+        else {
+            log("Accelerated offscreen renderer unavailable (%s); drawing in software", SDL_GetError());
+            r->ownWindow_.reset();
+        }
+    }
+    if (!r->renderer_) {
+        r->surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+        if (r->surface_) r->renderer_.reset(SDL_CreateSoftwareRenderer(r->surface_.get()));
+        r->backend_ = RenderBackend::Software;
+    }
+    if (!r->renderer_) {
+        log("No offscreen renderer: %s", SDL_GetError());
+        return nullptr;
+    }
+    r->uploads_ = std::make_unique<TextureUploads>(r->renderer_.get());
+    if (!r->makeFrameTarget()) return nullptr;
+    return r;
+}
+
+bool SdlRenderer::makeFrameTarget() {
+    if (frame_) return true;
+    frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, outW_, outH_));
+    if (!frame_) log("No frame target of %d x %d: %s", outW_, outH_, SDL_GetError());
+    return frame_ != nullptr;
+}
+
+void SdlRenderer::setView(float unitsW, float unitsH, int pixelsW, int pixelsH) {
+    unitsH_ = unitsH;
+    scaleX_ = unitsW > 0 ? pixelsW / unitsW : 1;
+    scaleY_ = unitsH > 0 ? pixelsH / unitsH : 1;
+    viewCentre_ = {unitsW / 2, unitsH / 2};
+}
+
+void SdlRenderer::drawTree(Node& root) {
+    cameras_.clear();
+    root.visit(*this, Affine::identity());
+    cameras_.clear();
+}
+
+void SdlRenderer::drawFrame(Node& root) {
+    bool headless = window_ == nullptr;
+    if (headless) SDL_SetRenderTarget(renderer_.get(), frame_.get());
+    else SDL_GetRendererOutputSize(renderer_.get(), &outW_, &outH_);
+    Size canvas = Director::get().winSize();
+    setView(canvas.width, canvas.height, outW_, outH_);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    drawTree(root);
+    uploads_->sweep();
+}
+
+void SdlRenderer::present() {
+    if (window_) SDL_RenderPresent(renderer_.get());
+}
+
+Image SdlRenderer::capture(Node& root) {
+    if (window_) {
+        // A window's back buffer is undefined after present: draw the capture into a target of its own.
+        SDL_GetRendererOutputSize(renderer_.get(), &outW_, &outH_);
+        frame_.reset();
+        if (!makeFrameTarget()) return {};
+        SDL_SetRenderTarget(renderer_.get(), frame_.get());
+        Size canvas = Director::get().winSize();
+        setView(canvas.width, canvas.height, outW_, outH_);
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer_.get());
+        drawTree(root);
+        Image image = readBack(outW_, outH_);
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        return image;
+    }
+    drawFrame(root);
+    return readBack(outW_, outH_);
+}
+
+Image SdlRenderer::drawToImage(int width, int height, Color4B clear, const std::function<void(Renderer&)>& draw) {
+    if (width <= 0 || height <= 0) return {};
+    sdl::TexturePtr target(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!target) {
+        log("No render target of %d x %d: %s", width, height, SDL_GetError());
+        return {};
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_.get());
+    auto savedCameras = std::move(cameras_);
+    float saved[3] = {unitsH_, scaleX_, scaleY_};
+    Vec2 savedCentre = viewCentre_;
+
+    SDL_SetRenderTarget(renderer_.get(), target.get());
+    setView(float(width), float(height), width, height);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_.get());
+    cameras_.clear();
+    draw(*this);
+    Image image = readBack(width, height);
+
+    SDL_SetRenderTarget(renderer_.get(), previous);
+    cameras_ = std::move(savedCameras);
+    unitsH_ = saved[0];
+    scaleX_ = saved[1];
+    scaleY_ = saved[2];
+    viewCentre_ = savedCentre;
+    return image;
+}
+
+Image SdlRenderer::readBack(int width, int height) {
+    Image image;
+    image.width = width;
+    image.height = height;
+    image.rgba.resize(std::size_t(width) * height * 4);
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), width * 4) != 0) {
+        log("Reading pixels back failed: %s", SDL_GetError());
+        return {};
+    }
+    return image;
+}
+
+void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::size_t count, Blend blend) {
+    if (count < 3) return;
+    SDL_Texture* copy = nullptr;
+    if (texture) {
+        copy = uploads_->get(texture);
+        if (!copy) return;
+        SDL_SetTextureBlendMode(copy, sdlBlend(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_.get(), sdlBlend(blend));
+    }
+    scratch_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        Vec2 p = vertices[i].position;
+        for (auto it = cameras_.rbegin(); it != cameras_.rend(); ++it) p = it->apply(p);
+        const Color4B& c = vertices[i].color;
+        scratch_[i].position = {p.x * scaleX_, (unitsH_ - p.y) * scaleY_};
+        scratch_[i].color = {c.r, c.g, c.b, c.a};
+        scratch_[i].tex_coord = {vertices[i].uv.x, vertices[i].uv.y};
+    }
+    SDL_RenderGeometry(renderer_.get(), copy, scratch_.data(), int(count - count % 3), nullptr, 0);
+}
+
+void SdlRenderer::pushCamera(const Node& node, const Affine& parentWorld) {
+    cameras_.emplace_back(node, parentWorld, viewCentre_, unitsH_ * kEyeToHeight);
+}
+
+void SdlRenderer::popCamera() {
+    if (!cameras_.empty()) cameras_.pop_back();
+}
+
+} // namespace engine

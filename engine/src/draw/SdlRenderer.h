@@ -1,0 +1,54 @@
+#pragma once
+// The renderer on SDL2's 2D API: every node becomes textured triangles (SDL_RenderGeometry).
+// Draws into a window's back buffer, or headless into a target texture that is read back.
+#include "CameraView.h"
+#include "SdlHandles.h"
+#include "TextureUploads.h"
+#include <engine/Renderer.h>
+#include <vector>
+
+namespace engine {
+
+class SdlRenderer : public Renderer {
+public:
+    // A renderer for an existing window (not owned).
+    static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window);
+    static std::unique_ptr<SdlRenderer> offscreen(int width, int height, RenderBackend prefer);
+    ~SdlRenderer() override;
+
+    void drawFrame(Node& root) override;
+    void present() override;
+    Image capture(Node& root) override;
+    Image drawToImage(int width, int height, Color4B clear, const std::function<void(Renderer&)>& draw) override;
+    int outputWidth() const override { return outW_; }
+    int outputHeight() const override { return outH_; }
+    RenderBackend backend() const override { return backend_; }
+
+    void drawTriangles(Texture* texture, const Vertex* vertices, std::size_t count, Blend blend) override;
+    void pushCamera(const Node& node, const Affine& parentWorld) override;
+    void popCamera() override;
+
+private:
+    SdlRenderer();
+    bool makeFrameTarget();
+    // Canvas units of the current drawing surface, and its size in pixels.
+    void setView(float unitsW, float unitsH, int pixelsW, int pixelsH);
+    void drawTree(Node& root);
+    Image readBack(int width, int height);
+
+    sdl::Subsystem video_{SDL_INIT_VIDEO};
+    sdl::WindowPtr ownWindow_;       // headless accelerated: a hidden window of the offscreen driver
+    sdl::SurfacePtr surface_;        // headless software: the surface it draws into
+    SDL_Window* window_ = nullptr;   // a window renderer's window (not owned)
+    sdl::RendererPtr renderer_;
+    std::unique_ptr<TextureUploads> uploads_;
+    sdl::TexturePtr frame_;          // headless output (and captures of a window)
+    RenderBackend backend_ = RenderBackend::Software;
+    int outW_ = 0, outH_ = 0;
+    float unitsH_ = 0, scaleX_ = 1, scaleY_ = 1;
+    Vec2 viewCentre_;
+    std::vector<CameraView> cameras_;
+    std::vector<SDL_Vertex> scratch_;
+};
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#include "TextureUploads.h"
+#include <engine/Log.h>
+
+namespace engine {
+
+SDL_Texture* TextureUploads::get(Texture* texture) {
+    if (!texture || texture->width() <= 0 || texture->height() <= 0) return nullptr;
+    auto& entry = entries_[texture];
+    if (entry.copy && entry.version == texture->version()) return entry.copy.get();
+    int w = texture->width(), h = texture->height();
+    int cw = 0, ch = 0;
+    if (entry.copy) SDL_QueryTexture(entry.copy.get(), nullptr, nullptr, &cw, &ch);
+    if (!entry.copy || cw != w || ch != h) {
+        entry.copy.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h));
+        if (!entry.copy) {
+            log("Texture upload failed for %s: %s", texture->name().c_str(), SDL_GetError());
+            entries_.erase(texture);
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(entry.copy.get(), SDL_ScaleModeLinear);
+    }
+    SDL_UpdateTexture(entry.copy.get(), nullptr, texture->pixels().data(), w * 4);
+    entry.texture = texture;
+    entry.version = texture->version();
+    return entry.copy.get();
+}
+
+void TextureUploads::sweep() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.texture && it->second.texture->refCount() == 1) it = entries_.erase(it);
+        else ++it;
+    }
+}
+
+} // namespace engine

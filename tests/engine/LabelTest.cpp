@@ -1,0 +1,114 @@
+#include <engine/BitmapFont.h>
+#include <engine/Director.h>
+#include <engine/Label.h>
+#include <engine/Log.h>
+#include <engine/Texture.h>
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class LabelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Director::reset();
+        setLogSink([this](const std::string& line) { logs.push_back(line); });
+    }
+    void TearDown() override {
+        setLogSink({});
+        Director::get().pool().drain();
+    }
+    std::vector<std::string> logs;
+};
+
+TEST_F(LabelTest, TrueTypeSizeFollowsTextLinesAndDimensions) {
+    LabelTTF* one = LabelTTF::create("Hello", "Missing.ttf", 30);
+    LabelTTF* two = LabelTTF::create("Hello\nHello", "Missing.ttf", 30);
+    EXPECT_GT(one->contentSize().width, 30);
+    EXPECT_EQ(two->contentSize().width, one->contentSize().width);
+    EXPECT_FLOAT_EQ(two->contentSize().height, 2 * one->contentSize().height);
+    LabelTTF* boxed = LabelTTF::create("one two three four five six", "Missing.ttf", 30, {120, 300}, TextAlign::Left);
+    EXPECT_EQ(boxed->contentSize(), Size(120, 300));
+    ASSERT_NE(boxed->texture(), nullptr);
+    EXPECT_EQ(boxed->texture()->width(), 120);
+    // The wrapped text reaches further down the box than one line would.
+    const auto& px = boxed->texture()->pixels();
+    int lowestInk = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 120; ++x)
+            if (px[(y * 120 + x) * 4 + 3] > 0) lowestInk = y;
+    EXPECT_GT(lowestInk, 2 * one->contentSize().height);
+    one->setString("Hello, world");
+    EXPECT_GT(one->contentSize().width, two->contentSize().width);
+}
+
+
+} // namespace
+
+namespace {
+
+TEST_F(LabelTest, MissingFontFallsBackWithOneLogLinePerName) {
+    LabelTTF::create("a", "Nowhere.ttf", 20);
+    LabelTTF::create("b", "Nowhere.ttf", 40);
+    LabelTTF::create("c", "Elsewhere.ttf", 20);
+    int nowhere = 0, elsewhere = 0;
+    for (auto& l : logs) {
+        nowhere += l.find("Nowhere.ttf") != std::string::npos;
+        elsewhere += l.find("Elsewhere.ttf") != std::string::npos;
+    }
+    EXPECT_EQ(nowhere, 1);
+    EXPECT_EQ(elsewhere, 1);
+}
+
+const char* kFnt =
+    "info face=\"Test Font\" size=32 bold=0\n"
+    "common lineHeight=40 base=30 scaleW=128 scaleH=128 pages=1 packed=0\n"
+    "page id=0 file=\"test.png\"\n"
+    "chars count=4\n"
+    "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=10 page=0 chnl=15\n"
+    "char id=65 x=0 y=0 width=20 height=30 xoffset=1 yoffset=2 xadvance=22 page=0 chnl=15\n"
+    "char id=86 x=20 y=0 width=20 height=30 xoffset=0 yoffset=2 xadvance=20 page=0 chnl=15\n"
+    "char id=233 x=40 y=0 width=16 height=24 xoffset=0 yoffset=8 xadvance=18 page=0 chnl=15\n"
+    "kernings count=1\n"
+    "kerning first=65 second=86 amount=-4\n";
+
+TEST(BitmapFontTest, ParsesPagesCharsAndKerning) {
+    auto font = BitmapFont::parse(kFnt);
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->lineHeight(), 40);
+    EXPECT_EQ(font->base(), 30);
+    ASSERT_EQ(font->pages().size(), 1u);
+    EXPECT_EQ(font->pages()[0], "test.png");
+    const BitmapGlyph* a = font->glyph(U'A');
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->rect, Rect(0, 0, 20, 30));
+    EXPECT_EQ(a->offset, Vec2(1, 2));
+    EXPECT_EQ(a->advance, 22);
+    EXPECT_EQ(font->kerning(U'A', U'V'), -4);
+    EXPECT_EQ(font->kerning(U'V', U'A'), 0);
+    EXPECT_EQ(font->glyph(U'Z'), nullptr);
+    EXPECT_FALSE(BitmapFont::parse("char id=65 x=0\n"));   // no common line, no page
+}
+
+TEST(BitmapFontTest, LayoutAppliesKerningOffsetsLinesAndAlignment) {
+    auto font = BitmapFont::parse(kFnt);
+    ASSERT_TRUE(font);
+    auto one = font->layout("AV", 0, TextAlign::Left);
+    EXPECT_EQ(one.size, Size(22 - 4 + 20, 40));
+    ASSERT_EQ(one.glyphs.size(), 2u);
+    EXPECT_EQ(one.glyphs[0].quad, Rect(1, 40 - 2 - 30, 20, 30));   // y up from the line's top
+    EXPECT_EQ(one.glyphs[1].quad.origin.x, 18);
+    auto utf8 = font->layout("\xC3\xA9", 0, TextAlign::Left);     // é is one character
+    ASSERT_EQ(utf8.glyphs.size(), 1u);
+    EXPECT_EQ(utf8.glyphs[0].glyph->id, 233u);
+    auto wrapped = font->layout("A A A", 50, TextAlign::Right);    // "A A" is 54 wide: one A a line
+    EXPECT_EQ(wrapped.size, Size(50, 120));
+    ASSERT_EQ(wrapped.glyphs.size(), 3u);
+    EXPECT_EQ(wrapped.glyphs[2].quad.origin.x, 50 - 22 + 1);
+    EXPECT_EQ(wrapped.glyphs[2].quad.origin.y, 0 + 40 - 2 - 30);
+    auto centred = font->layout("A\nAV", 0, TextAlign::Center);
+    EXPECT_EQ(centred.glyphs[0].quad.origin.x, (38 - 22) / 2.0f + 1);
+}
+
+} // namespace
