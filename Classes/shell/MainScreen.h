@@ -7,6 +7,7 @@
 namespace engine {
 class FiniteTimeAction;
 class Node;
+class ParticleSystem;
 class Scene;
 class Sprite;
 } // namespace engine
@@ -60,9 +61,9 @@ private:
     engine::Vec2 Character_Home_Point;
     engine::Vec2 Title_Home_Point;
     engine::Vec2 Play_Button_Home_Point;
-    engine::Node* Heart_Particle = nullptr;
-    engine::Node* Star_Particle_R = nullptr;
-    engine::Node* Star_Particle_B = nullptr;
-    engine::Node* Star_Particle_Y = nullptr;
-    engine::Node* Star_Particle_Outline = nullptr;
+    engine::ParticleSystem* Heart_Particle = nullptr;
+    engine::ParticleSystem* Star_Particle_R = nullptr;
+    engine::ParticleSystem* Star_Particle_B = nullptr;
+    engine::ParticleSystem* Star_Particle_Y = nullptr;
+    engine::ParticleSystem* Star_Particle_Outline = nullptr;
 };

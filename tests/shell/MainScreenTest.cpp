@@ -3,6 +3,7 @@
 #include "shell/LanguageSelection.h"
 
 #include <engine/Label.h>
+#include <engine/ParticleSystem.h>
 #include <engine/Store.h>
 
 #include <gmock/gmock.h>
@@ -50,6 +51,17 @@ TEST_F(MainScreenTest, IntroStartsEveryPieceOffTheCanvas) {
     rig_.advance(3.2);
     for (const engine::Node* piece : pieces)
         EXPECT_TRUE(GameRig::isOnCanvas(piece));
+}
+
+TEST_F(MainScreenTest, FiveParticleEffectsEmitFromAboveThePetInOrder) {
+    std::vector<engine::ParticleSystem*> found;
+    for (engine::Node* child : title()->children())
+        if (auto* p = dynamic_cast<engine::ParticleSystem*>(child)) found.push_back(p);
+    ASSERT_EQ(found.size(), 5u);
+    for (auto* p : found) {
+        EXPECT_EQ(p->position(), engine::Vec2(357, 572));
+        EXPECT_GT(p->particleCount(), 0u) << "emitting after the intro";
+    }
 }
 
 TEST_F(MainScreenTest, SetUpAnnouncesTheTitleToHostAndAnalytics) {
