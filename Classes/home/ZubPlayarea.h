@@ -111,7 +111,7 @@ public:
     void Create_Status_Bar();
     void Create_View_Arrows();
     // The fill bar of one meter, over its back button: fills upward, starts at 50 percent.
-    void Create_Meter_Bar(const std::string& picture, engine::Vec2 position);
+    engine::ProgressTimer* Create_Meter_Bar(const std::string& picture, engine::Vec2 position);
     // Writes a text into whichever room-title label exists.
     void Set_View_Title(const std::string& text);
     void Zub_Level_Menu_Action(engine::Ref* sender);

@@ -8,6 +8,7 @@
 
 #include <engine/Animate.h>
 #include <engine/Animation.h>
+#include <engine/ProgressTimer.h>
 #include <engine/ActionInterval.h>
 #include <engine/Label.h>
 #include <engine/Layer.h>
@@ -42,23 +43,24 @@ void ZubPlayarea::Create_Status_Bar() {
         engine::Menu** menu;
         engine::MenuItem** button;
         engine::Sprite** front;
+        engine::ProgressTimer** bar;
     };
     const Meter meters[] = {
         {"star", {70.672859f, 64}, engine::menuFn(&ZubPlayarea::Zub_Level_Menu_Action), &Star_Bar_Menu, &Star_Button,
-         &Star_Bar_Front},
+         &Star_Bar_Front, &Star_Bar},
         {"heart", {186.407761f, 67.304749f}, engine::menuFn(&ZubPlayarea::Zub_Love_Menu_Action), &Love_Bar_Menu,
-         &Love_Button, &Love_Bar_Front},
+         &Love_Button, &Love_Bar_Front, &Love_Bar},
         {"battery", {325, 67}, engine::menuFn(&ZubPlayarea::Zub_Energy_Menu_Action), &Energy_Bar_Menu,
-         &Energy_Button, &Energy_Bar_Front},
+         &Energy_Button, &Energy_Bar_Front, &Energy_Bar},
         {"food", {488, 66}, engine::menuFn(&ZubPlayarea::Zub_Food_Menu_Action), &Food_Bar_Menu, &Food_Button,
-         &Food_Bar_Front},
+         &Food_Bar_Front, &Food_Bar},
     };
     for (const Meter& meter : meters) {
         const std::string stem = std::string("Zub_") + meter.name;
         *meter.button = zubnodes::imageItem(stem + "-back.png", this, meter.action);
         *meter.menu = zubnodes::menuWith(*meter.button, meter.at);
         Hud_Layer->addChild(*meter.menu);
-        Create_Meter_Bar(stem + "-middle.png", meter.at);
+        *meter.bar = Create_Meter_Bar(stem + "-middle.png", meter.at);
         *meter.front = zubnodes::image(stem + "-front.png");
         (*meter.front)->setPosition(meter.at);
         Hud_Layer->addChild(*meter.front);
@@ -146,5 +148,15 @@ void ZubPlayarea::Set_View_Title(const std::string& text) {
         if (label) label->setString(text);
 }
 
-// The fill bars need the engine's progress timer; until it is in the engine the bars are not made.
-void ZubPlayarea::Create_Meter_Bar(const std::string&, engine::Vec2) {}
+// A meter's fill: a bar that grows upward from the bottom edge, half full until the load sets it.
+engine::ProgressTimer* ZubPlayarea::Create_Meter_Bar(const std::string& picture, engine::Vec2 position) {
+    auto* bar = engine::ProgressTimer::create(zubnodes::image(picture));
+    if (!bar) return nullptr;
+    bar->setType(engine::ProgressType::Bar);
+    bar->setMidpoint({0.5f, 0});
+    bar->setBarChangeRate({0, 1});
+    bar->setPercentage(50);
+    bar->setPosition(position);
+    Hud_Layer->addChild(bar);
+    return bar;
+}

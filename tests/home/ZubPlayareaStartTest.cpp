@@ -4,6 +4,7 @@
 #include <engine/Label.h>
 #include <engine/Menu.h>
 #include <engine/MenuItem.h>
+#include <engine/ProgressTimer.h>
 #include <engine/TouchDispatcher.h>
 
 #include <algorithm>
@@ -44,6 +45,11 @@ TEST_F(ZubPlayareaStartTest, FreshStoreShowsPetOneWithStartingCoinsAndWritesTheF
     ASSERT_NE(home->Coin_Label, nullptr);
     EXPECT_EQ(home->Coin_Label->string(), "3000");
     EXPECT_EQ(home->Star_Level_Label->string(), "0");
+    for (engine::ProgressTimer* bar : {home->Star_Bar, home->Love_Bar, home->Energy_Bar, home->Food_Bar}) {
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FLOAT_EQ(bar->percentage(), 50);
+        EXPECT_TRUE(GameRig::isOnCanvas(bar));
+    }
 
     // Date and time all come from the moment the home started: 2024-03-05 21:47.
     EXPECT_EQ(storedInt("CURRENT_ZUB_NUMBER"), 1);

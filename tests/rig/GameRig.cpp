@@ -168,8 +168,11 @@ Node* GameRig::findByTags(Node* root, std::initializer_list<int> path) {
 
 bool GameRig::isOnCanvas(const Node* node) {
     if (!node) return false;
+    // Opacity is a node's own (children of a transparent layer still show); visibility and a zero
+    // scale hide the whole subtree.
+    if (node->opacity() == 0) return false;
     for (const Node* n = node; n; n = n->parent())
-        if (!n->isVisible() || n->opacity() == 0 || n->scaleX() == 0 || n->scaleY() == 0) return false;
+        if (!n->isVisible() || n->scaleX() == 0 || n->scaleY() == 0) return false;
     Size size = node->contentSize();
     Rect world = node->nodeToWorldTransform().applyRect({0, 0, size.width, size.height});
     return world.intersects({0, 0, 768, 1024});

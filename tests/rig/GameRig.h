@@ -69,8 +69,9 @@ public:
     static std::vector<engine::Node*> findAllByClass(engine::Node* root, const std::string& name);
     // Follows tags from root: {1, 4} is the child tagged 4 of root's child tagged 1.
     static engine::Node* findByTags(engine::Node* root, std::initializer_list<int> path);
-    // The node and every ancestor visible, none with opacity or scale 0, and the world box
-    // overlapping the 768 x 1024 canvas.
+    // The node and every ancestor visible, no scale 0 on the way up, the node itself not fully
+    // transparent (opacity is not inherited), and its world box overlapping the 768 x 1024 canvas.
+
     static bool isOnCanvas(const engine::Node* node);
 
 private:
