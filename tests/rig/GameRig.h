@@ -71,7 +71,6 @@ public:
     static engine::Node* findByTags(engine::Node* root, std::initializer_list<int> path);
     // The node and every ancestor visible, no scale 0 on the way up, the node itself not fully
     // transparent (opacity is not inherited), and its world box overlapping the 768 x 1024 canvas.
-
     static bool isOnCanvas(const engine::Node* node);
 
 private:
