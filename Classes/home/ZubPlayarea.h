@@ -10,6 +10,7 @@
 #include <engine/Action.h>
 #include <engine/Color.h>
 #include <engine/Geometry.h>
+#include <engine/EditBox.h>
 #include <engine/Layer.h>
 #include <engine/Ref.h>
 #include <engine/Sprite.h>
@@ -42,7 +43,8 @@ class EditBox;
 
 class SwellingLayer;
 
-class ZubPlayarea : public engine::Layer, public PetStateKeeper {
+// The identity card's two text boxes report to the home (their handlers come with the card).
+class ZubPlayarea : public engine::Layer, public engine::EditBoxDelegate, public PetStateKeeper {
 public:
     // The home's scene and its layer both carry this tag; no other scene does.
     static constexpr int kTag = 1;
