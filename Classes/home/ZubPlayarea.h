@@ -765,4 +765,147 @@ public:
     engine::ParticleSystem* Eat_Particles = nullptr;
     engine::ParticleSystem* Selection_Particle = nullptr;
     engine::ParticleSystem* Potion_Particles = nullptr;
+
+    // ==============================================================================================
+    // Rooms, panels, navigation, back key, touch
+    // ==============================================================================================
+
+    // --- Rooms (ZubPlayarea_Rooms.cpp and one file a room) -------------------------------------
+    // The frame every room shares: a colour layer tagged `view` with panel, floor, wall, glow and
+    // middle strip; the five sprites go to `parts` in that order.
+    engine::Layer* Create_Room_Frame(int view, engine::Color4B colour, engine::Vec2 at, engine::Color3B floorTint,
+                                     engine::Color3B wallTint, std::array<engine::Sprite**, 5> parts);
+    void Create_Bathroom();
+    void Create_Bathroom_Potion_Display();
+    void Create_Pee_And_Poo();
+    void Create_Laboratory();
+    void Create_Gameroom();
+    void Create_Gameroom_Toys();
+    void Create_Kitchen();
+    void Create_Bedroom();
+    // The room layer of view 1..5; null for any other number.
+    engine::Layer* Get_View(int view) const;
+
+    // --- Panels (ZubPlayarea_Panels.cpp) --------------------------------------------------------
+    // A panel is open while it exists and stands at y 0 or above.
+    static bool Is_Panel_Open(const engine::Node* panel);
+    // The shared part of opening a panel: sound, room touches off, panel and backdrop to (0, 0) at
+    // once (seconds 0) or by a move, room buttons hidden, room menus off, a swallowing popup on.
+    void Open_Panel(engine::Node* panel, float seconds, const char* sound = "menu box button.ogg");
+    // The shared part of closing one: sound, room touches on, panel and backdrop parked, a
+    // swallowing popup off, the room's title, buttons, title panel and menus back.
+    void Close_Panel(engine::Node* panel, float seconds);
+    void Enable_Button_Touches();
+    void Disable_Button_Touches();
+    void Hide_Buttons();
+    void Show_Buttons();
+    void Show_View_Display_Panel();
+    void Hide_View_Display_Panel();
+    void Close_All_Popup();
+
+    // --- Navigation (ZubPlayarea_Navigation.cpp) -------------------------------------------------
+    // Slides the next (+1) or previous (-1) room in, wrapping 5 <-> 1.
+    void Page_View(int direction);
+    // Shows room `view` at once, as the status-bar shortcuts do.
+    void Jump_To_View(int view);
+    void Fade_Out_Soap_Bubbles();
+    // Stops the three game-room activities and hides the ball, rope and trampoline.
+    void Stop_Gameroom_Activities();
+
+    // --- Back key (ZubPlayarea_BackKey.cpp) -------------------------------------------------------
+    void onBackKey() override;
+    // Closes the first open panel in the fixed order; false when none was open.
+    bool Close_First_Open_Panel();
+    void Leave_To_Title();
+
+    // --- Touch (ZubPlayarea_Touch.cpp) ---------------------------------------------------------------
+    void onTouchesBegan(const engine::TouchSet& touches) override;
+    void onTouchesMoved(const engine::TouchSet& touches) override;
+    void onTouchesEnded(const engine::TouchSet& touches) override;
+    // The touch in layer space, stored in Touch_Point.
+    void Read_Touch(const engine::TouchSet& touches);
+    engine::Rect Zub_Box() const;
+    bool Pay_For_Mess(engine::Sprite* mess, int coins);
+    void Show_Mess_Coin(engine::Vec2 at);
+    void Pick_Up_Potion();
+    void Pick_Up_Food();
+    void Scroll_Vertical_Lists();
+    void Scroll_Decor_Pages();
+    // True when a closet page took the move (the last step that can act).
+    bool Scroll_Closet_Pages();
+    void Open_Daily_Gift();
+    void Open_Food_Page_From_Menu();
+    void Switch_Zub();
+    void Run_Get_new_Zub(float dt = 0);
+
+    // --- Operations of later concerns, called by the rooms, panels and touches
+    //     (ZubPlayarea_Pending.cpp until their concerns land) ---------------------------------------
+    // second builder's panels
+    void Create_Food_Menu();
+    void Create_Closet_Panel();
+    void Create_Bedroom_Menu_Panels();
+    void Create_Decor_Panel();
+    void Create_Level_Up_Gift_Nec_Popups();
+    // room buttons
+    void Potion_Button_Action_Bathroom(engine::Ref* sender);
+    void Next_Button_Action_Bathroom(engine::Ref* sender);
+    void Prev_Button_Action_Bathroom(engine::Ref* sender);
+    void Zub_Id_Button_Action_Laboratory(engine::Ref* sender);
+    void Next_Btn_Action_Multiple_Zub(engine::Ref* sender);
+    void Prev_Btn_Action_Multiple_Zub(engine::Ref* sender);
+    void MiniGame_Button_Action_Gameroom(engine::Ref* sender);
+    void Next_Button_Action_Gameroom(engine::Ref* sender);
+    void Prev_Button_Action_Gameroom(engine::Ref* sender);
+    void Food_Button_Action_Kitchen(engine::Ref* sender);
+    void Next_Button_Action_Kitchen(engine::Ref* sender);
+    void Prev_Button_Action_Kitchen(engine::Ref* sender);
+    void Closet_Button_Action_Bedroom(engine::Ref* sender);
+    void Menu_Button_Action_Bedroom(engine::Ref* sender);
+    void Night_Lamp_Button_Action_Bedroom(engine::Ref* sender);
+    // panel closers the back key, paging and the shortcuts use
+    void Close_Action_Closet();
+    void Back_Action_Closet();
+    void Close_Customization_Action();
+    void Back_Customization_Action();
+    void Close_Potion_Action();
+    void Close_Food_Menu_Action(engine::Ref* sender);
+    void Back_Food_Menu_Action(engine::Ref* sender);
+    void Close_Zub_Id_Popup();
+    void Close_Photosave_Action();
+    void Tutorial_Action_Prev();
+    void Back_Setting_Action();
+    void Close_Menu_Action_Bedroom();
+    void Close_Minigames_Level_Action();
+    void Not_Enough_Coins_Popup_Action(engine::Ref* sender);
+    void Wake_Up_Zub();
+    // touch steps of the closet, decoration, washing, feeding, potions and game room
+    void Closet_Unlock_Tap();
+    void Closet_Buy_Tap();
+    void Decor_Unlock_Tap();
+    void Decor_Buy_Tap();
+    void Soap_Pick_Up();
+    void Shower_Pick_Up();
+    void Soap_Rub();
+    void Shower_Rub();
+    void Soap_Put_Back();
+    void Shower_Put_Back();
+    void Food_Drop();
+    void Potion_Drop();
+    void Gameroom_Start_Activity(int activity);
+    // petReacts: the touch is on the pet too and the pet is still.
+    void Gameroom_Kick_Ball(bool petReacts);
+    void restartRope(float dt = 0);
+    void Ohh_Expression_Rope_Game();
+    void Gameroom_Trampoline_Jump();
+    // expressions
+    void Tap_And_Hold_Expression();
+    void Reset_All_Expression();
+    void Random_Expression();
+    void StartRotateExpression();
+    void StopRotateExpression();
+    void Mouth_Open_Expression();
+    void Mouth_Close_Expression();
+
+    // The food type's name 1..5 (ZubPlayarea_Texts.cpp).
+    std::string Get_Food_Item_Text(int type) const;
 };

@@ -54,11 +54,18 @@ void ZubPlayarea::Create_Sprites() {
     Create_Zub();
     Create_Status_Bar();
     Create_View_Arrows();
-    // the unlock and buy tags, then the bathroom and its tools: built with the rooms and popups
+    // the unlock and buy tags: built with the popups
+    Create_Bathroom();
     Create_Soap_Bubbles();
-    // the potion shop, the bathroom's potion display, pee and poo, the laboratory with the pet
-    // chooser, the identity card, the game room, the mini-game list, rope and trampoline, and the
-    // photo panel: built with the rooms and popups
+    // the potion shop: built with the popups
+    Create_Bathroom_Potion_Display();
+    Create_Pee_And_Poo();
+    Create_Laboratory();
+    // the identity card: built with the popups
+    Create_Gameroom();
+    // the mini-game list: built with the popups
+    Create_Gameroom_Toys();
+    // the photo panel: built with the popups
 }
 
 void ZubPlayarea::Create_Zub() {

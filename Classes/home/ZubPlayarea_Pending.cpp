@@ -3,10 +3,6 @@
 // until its concern lands, and each must cope with nodes built at 1.0 s not existing yet.
 #include "home/ZubPlayarea.h"
 
-// Kitchen, bedroom and the panels built second; its last step switches the save-photo menu's
-// touch on. Filled by the kitchen, bedroom and panel builders.
-void ZubPlayarea::Create_Other_Sprites(float) {}
-
 // Food catalogue labels and lock state. Filled by the food catalogue.
 void ZubPlayarea::InsertData(float) {}
 
@@ -52,13 +48,83 @@ void ZubPlayarea::Apply_Scale_Effect(float) {}
 // The coin label follows "Coins". Filled by the meters and coins.
 void ZubPlayarea::Coin_Display(float) {}
 
-// Status-bar shortcuts, room arrows and the two buttons under the bar. Filled by room navigation,
-// the photo panel and the room decoration.
-void ZubPlayarea::Zub_Level_Menu_Action(engine::Ref*) {}
-void ZubPlayarea::Zub_Love_Menu_Action(engine::Ref*) {}
-void ZubPlayarea::Zub_Energy_Menu_Action(engine::Ref*) {}
-void ZubPlayarea::Zub_Food_Menu_Action(engine::Ref*) {}
+// The two buttons under the status bar. Filled by the photo panel and the room decoration.
 void ZubPlayarea::Save_Photo_Action(engine::Ref*) {}
 void ZubPlayarea::Customization_Action(engine::Ref*) {}
-void ZubPlayarea::Next_Button_Action_Playarea(engine::Ref*) {}
-void ZubPlayarea::Prev_Button_Action_Playarea(engine::Ref*) {}
+
+// Panels the second builder makes after the kitchen and the bedroom. Filled by the food menu, the
+// closet, the bedroom menu with settings and tutorial, the decoration panel and the level-up, gift
+// and not-enough-coins popups. Each is null until then, and everything that closes panels skips it.
+void ZubPlayarea::Create_Food_Menu() {}
+void ZubPlayarea::Create_Closet_Panel() {}
+void ZubPlayarea::Create_Bedroom_Menu_Panels() {}
+void ZubPlayarea::Create_Decor_Panel() {}
+void ZubPlayarea::Create_Level_Up_Gift_Nec_Popups() {}
+
+// The rooms' own buttons. Filled by the potions, the identity card and pet chooser, the mini-game
+// list, the game room activities, feeding, the closet, the bedroom menu and sleeping.
+void ZubPlayarea::Potion_Button_Action_Bathroom(engine::Ref*) {}
+void ZubPlayarea::Next_Button_Action_Bathroom(engine::Ref*) {}
+void ZubPlayarea::Prev_Button_Action_Bathroom(engine::Ref*) {}
+void ZubPlayarea::Zub_Id_Button_Action_Laboratory(engine::Ref*) {}
+void ZubPlayarea::Next_Btn_Action_Multiple_Zub(engine::Ref*) {}
+void ZubPlayarea::Prev_Btn_Action_Multiple_Zub(engine::Ref*) {}
+void ZubPlayarea::MiniGame_Button_Action_Gameroom(engine::Ref*) {}
+void ZubPlayarea::Next_Button_Action_Gameroom(engine::Ref*) {}
+void ZubPlayarea::Prev_Button_Action_Gameroom(engine::Ref*) {}
+void ZubPlayarea::Food_Button_Action_Kitchen(engine::Ref*) {}
+void ZubPlayarea::Next_Button_Action_Kitchen(engine::Ref*) {}
+void ZubPlayarea::Prev_Button_Action_Kitchen(engine::Ref*) {}
+void ZubPlayarea::Closet_Button_Action_Bedroom(engine::Ref*) {}
+void ZubPlayarea::Menu_Button_Action_Bedroom(engine::Ref*) {}
+void ZubPlayarea::Night_Lamp_Button_Action_Bedroom(engine::Ref*) {}
+
+// Closing and paging back the panels, called by the back key, room paging, the shortcuts and
+// closing everything at once. Filled by the closet, the decoration, the potions, the food menu,
+// the identity card, the photo panel, the bedroom menu, settings and tutorial, the mini-game list
+// and the not-enough-coins popup; waking by sleeping.
+void ZubPlayarea::Close_Action_Closet() {}
+void ZubPlayarea::Back_Action_Closet() {}
+void ZubPlayarea::Close_Customization_Action() {}
+void ZubPlayarea::Back_Customization_Action() {}
+void ZubPlayarea::Close_Potion_Action() {}
+void ZubPlayarea::Close_Food_Menu_Action(engine::Ref*) {}
+void ZubPlayarea::Back_Food_Menu_Action(engine::Ref*) {}
+void ZubPlayarea::Close_Zub_Id_Popup() {}
+void ZubPlayarea::Close_Photosave_Action() {}
+void ZubPlayarea::Tutorial_Action_Prev() {}
+void ZubPlayarea::Back_Setting_Action() {}
+void ZubPlayarea::Close_Menu_Action_Bedroom() {}
+void ZubPlayarea::Close_Minigames_Level_Action() {}
+void ZubPlayarea::Not_Enough_Coins_Popup_Action(engine::Ref*) {}
+void ZubPlayarea::Wake_Up_Zub() {}
+
+// What the touch dispatcher hands over. Filled by the closet and the decoration (paying at the
+// unlock and buy tags), washing (soap and shower), feeding (the food drop), the potions (the potion
+// drop) and the game room activities (start, kick, rope, trampoline).
+void ZubPlayarea::Closet_Unlock_Tap() {}
+void ZubPlayarea::Closet_Buy_Tap() {}
+void ZubPlayarea::Decor_Unlock_Tap() {}
+void ZubPlayarea::Decor_Buy_Tap() {}
+void ZubPlayarea::Soap_Pick_Up() {}
+void ZubPlayarea::Shower_Pick_Up() {}
+void ZubPlayarea::Soap_Rub() {}
+void ZubPlayarea::Shower_Rub() {}
+void ZubPlayarea::Soap_Put_Back() {}
+void ZubPlayarea::Shower_Put_Back() {}
+void ZubPlayarea::Food_Drop() {}
+void ZubPlayarea::Potion_Drop() {}
+void ZubPlayarea::Gameroom_Start_Activity(int) {}
+void ZubPlayarea::Gameroom_Kick_Ball(bool) {}
+void ZubPlayarea::restartRope(float) {}
+void ZubPlayarea::Ohh_Expression_Rope_Game() {}
+void ZubPlayarea::Gameroom_Trampoline_Jump() {}
+
+// The pet's expressions started and stopped by touches. Filled by the expressions.
+void ZubPlayarea::Tap_And_Hold_Expression() {}
+void ZubPlayarea::Reset_All_Expression() {}
+void ZubPlayarea::Random_Expression() {}
+void ZubPlayarea::StartRotateExpression() {}
+void ZubPlayarea::StopRotateExpression() {}
+void ZubPlayarea::Mouth_Open_Expression() {}
+void ZubPlayarea::Mouth_Close_Expression() {}

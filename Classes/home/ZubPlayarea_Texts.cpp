@@ -89,3 +89,14 @@ std::string ZubPlayarea::Get_Potion_Extra_Text(int potion) const {
 std::string ZubPlayarea::Get_Unlock_Label_Text() const { return QuvMultiLanguageString("UNLOCK"); }
 std::string ZubPlayarea::Get_Get_It_Text() const { return QuvMultiLanguageString("GET IT"); }
 std::string ZubPlayarea::Get_Ok_Label_Text() const { return QuvMultiLanguageString("OK"); }
+
+std::string ZubPlayarea::Get_Food_Item_Text(int type) const {
+    switch (type) {
+    case 1: return QuvMultiLanguageString("MEALS");
+    case 2: return QuvMultiLanguageString("DRINKS");
+    case 3: return QuvMultiLanguageString("FRUITS");
+    case 4: return QuvMultiLanguageString("VEGGIES");
+    case 5: return QuvMultiLanguageString("SWEETS");
+    default: return kNotFound;
+    }
+}

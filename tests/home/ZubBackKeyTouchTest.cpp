@@ -1,0 +1,175 @@
+#include "RoomsFixture.h"
+
+#include "home/SwellingLayer.h"
+#include "shell/MainScreen.h"
+
+#include <engine/Label.h>
+#include <engine/Menu.h>
+#include <engine/Scene.h>
+#include <engine/Sprite.h>
+
+#include <algorithm>
+
+namespace {
+
+class ZubBackKeyTest : public RoomsFixture {
+protected:
+    bool onTitle() const { return rig_.runningScene() && rig_.findByClass(rig_.runningScene(), "MainScreen"); }
+    long hostCalls(const std::string& method) const {
+        auto names = host_->methods();
+        return std::count(names.begin(), names.end(), method);
+    }
+};
+
+TEST_F(ZubBackKeyTest, WithNothingOpenItReturnsToTheTitleOnce) {
+    // Host calls of one press, the title's own included.
+    auto callsOfPresses = [&](int presses) {
+        auto* home = openPlayedHome();
+        host_->clear();
+        for (int i = 0; i < presses; ++i) rig_.back();   // all before the title has replaced the home
+        EXPECT_TRUE(home->Is_Leaving_Scene);
+        rig_.step();
+        EXPECT_TRUE(onTitle());
+        return hostCalls("mainScreenTrue");
+    };
+    const long once = callsOfPresses(1);
+    EXPECT_GE(once, 1);
+    EXPECT_EQ(callsOfPresses(3), once);
+}
+
+TEST_F(ZubBackKeyTest, LeavingSwitchesOffEveryTouchSwallowingLayer) {
+    auto* home = openHome();
+    home->setKeypadEnabled(true);
+    ASSERT_TRUE(home->Loading_Overlay->isSwallowing());
+    rig_.back();
+    EXPECT_FALSE(home->Loading_Overlay->isSwallowing());
+}
+
+// Any open panel keeps the player in the home; parked ones do not count.
+TEST_F(ZubBackKeyTest, AnOpenPanelKeepsThePlayerInTheHome) {
+    struct Case {
+        const char* panel;
+        engine::Layer* ZubPlayarea::*field;
+    };
+    const Case cases[] = {
+        {"food menu", &ZubPlayarea::Food_Menu_Panel}, {"meals", &ZubPlayarea::Meals_Panel},
+        {"drinks", &ZubPlayarea::Drinks_Panel},       {"veggies", &ZubPlayarea::Veggies_Panel},
+        {"sweets", &ZubPlayarea::Sweets_Panel},       {"fruits", &ZubPlayarea::Fruits_Panel},
+        {"identity card", &ZubPlayarea::Zub_Id_Panel}, {"photo", &ZubPlayarea::Photo_Panel},
+        {"potion shop", &ZubPlayarea::Potion_Panel},  {"settings", &ZubPlayarea::Settings_Panel},
+        {"bedroom menu", &ZubPlayarea::Bedroom_Menu_Panel}, {"mini-game list", &ZubPlayarea::Minigame_Panel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        auto* home = openPlayedHome();
+        standInPanel(home->*c.field)->setPosition(0, 0);
+        if (c.field != &ZubPlayarea::Food_Menu_Panel) standInPanel(home->Food_Menu_Panel);   // parked: not open
+        rig_.back();
+        rig_.step();
+        EXPECT_FALSE(home->Is_Leaving_Scene);
+        EXPECT_EQ(this->home(), home);
+    }
+}
+
+TEST_F(ZubBackKeyTest, ClosetAndDecorationPagesKeepThePlayerInTheHome) {
+    for (int page = 1; page <= 3; ++page) {
+        auto* home = openPlayedHome();
+        home->Closet_State = page;
+        rig_.back();
+        rig_.step();
+        EXPECT_EQ(this->home(), home) << "closet page " << page;
+        home->Closet_State = 0;
+        home->Decor_Panel_Level = page;
+        rig_.back();
+        rig_.step();
+        EXPECT_EQ(this->home(), home) << "decoration page " << page;
+    }
+}
+
+TEST_F(ZubBackKeyTest, OnlyTheNotEnoughCoinsPopupOpenStillLeaves) {
+    auto* home = openPlayedHome();
+    standInPanel(home->Not_Enough_Coins_Popup)->setPosition(0, 0);
+    home->Not_Enough_Coins_Popup->Switch_On_Touch();
+    rig_.back();
+    EXPECT_FALSE(home->Not_Enough_Coins_Popup->isSwallowing());
+    rig_.step();
+    EXPECT_TRUE(onTitle());
+}
+
+class ZubTouchTest : public RoomsFixture {
+protected:
+    int coinsStored() const { return store_->getInt("Coins"); }
+};
+
+TEST_F(ZubTouchTest, MessTapsPayOnceEachAndOverlappingMarksPayThePeeFirst) {
+    auto* home = openPlayedHome();
+    home->Pee_Sprite->setVisible(true);
+    home->Poo_Sprite->setVisible(true);
+    home->Poo_Sprite->setPosition(home->Pee_Sprite->position());
+    auto at = centreOf(home->Pee_Sprite);
+    rig_.tap(at.x, at.y);
+    rig_.step();
+    EXPECT_FALSE(home->Pee_Sprite->isVisible());
+    EXPECT_TRUE(home->Poo_Sprite->isVisible());
+    EXPECT_EQ(coinsStored(), 520);
+    EXPECT_EQ(home->Coin_Label->string(), "520");
+    rig_.tap(at.x, at.y);
+    rig_.step();
+    EXPECT_FALSE(home->Poo_Sprite->isVisible());
+    EXPECT_EQ(coinsStored(), 550);
+    rig_.tap(at.x, at.y);   // nothing left to pay for
+    rig_.advance(1);
+    EXPECT_EQ(coinsStored(), 550);
+}
+
+TEST_F(ZubTouchTest, TappingTheOtherPetInTheChooserRebuildsTheHomeForIt) {
+    auto* home = openPlayedHome(1, 2);
+    tapOn(home->Zub_Chooser_Preview);
+    EXPECT_EQ(store_->getInt("CURRENT_ZUB_NUMBER"), 2);
+    EXPECT_FALSE(home->isTouchEnabled());
+    EXPECT_FALSE(home->isKeypadEnabled());
+    rig_.advance(0.4);
+    EXPECT_EQ(this->home(), home);
+    rig_.advance(0.2);
+    auto* next = this->home();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, home);
+    EXPECT_EQ(next->Zub_Number, 2);
+    EXPECT_EQ(next->Lab_Shown_Zub, 2);
+}
+
+TEST_F(ZubTouchTest, TappingTheCurrentPetOrTappingUnderAPanelSwitchesNothing) {
+    auto* home = openPlayedHome(1, 1);
+    tapOn(home->Zub_Chooser_Preview);
+    home->Lab_Shown_Zub = 2;
+    home->Is_Room_Touch_On = false;   // a panel owns the screen
+    tapOn(home->Zub_Chooser_Preview);
+    rig_.advance(1);
+    EXPECT_EQ(this->home(), home);
+    EXPECT_EQ(store_->getInt("CURRENT_ZUB_NUMBER"), 1);
+    EXPECT_TRUE(home->isTouchEnabled());
+}
+
+// A list scrolls with the finger between its limits, and its buttons stay at screen height 800.
+TEST_F(ZubTouchTest, OpenListScrollsWithinItsLimitsAndKeepsItsButtonsInPlace) {
+    auto* home = openPlayedHome();
+    auto* list = standInPanel(home->Meals_Panel);
+    list->setPosition(0, 0);
+    auto* close = engine::Menu::create();
+    list->addChild(close);
+    home->Meals_Close_Menu = close;
+    struct Drag {
+        float from, to, wantY;
+    };
+    const Drag drags[] = {{300, 500, 200}, {500, 300, 0}, {300, 200, 0} /* would pass -10 */, {20, 1000, 0} /* would pass 960 */};
+    for (const Drag& drag : drags) {
+        rig_.touchDown(0, 600, drag.from);
+        rig_.touchMove(0, 600, drag.to);
+        rig_.touchUp(0, 600, drag.to);
+        rig_.step();
+        EXPECT_FLOAT_EQ(list->positionY(), drag.wantY) << drag.from << " -> " << drag.to;
+        EXPECT_FLOAT_EQ(close->positionY(), 800 - drag.wantY);
+    }
+}
+
+} // namespace
