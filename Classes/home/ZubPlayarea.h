@@ -897,15 +897,76 @@ public:
     void restartRope(float dt = 0);
     void Ohh_Expression_Rope_Game();
     void Gameroom_Trampoline_Jump();
-    // expressions
-    void Tap_And_Hold_Expression();
-    void Reset_All_Expression();
-    void Random_Expression();
-    void StartRotateExpression();
-    void StopRotateExpression();
-    void Mouth_Open_Expression();
-    void Mouth_Close_Expression();
 
     // The food type's name 1..5 (ZubPlayarea_Texts.cpp).
     std::string Get_Food_Item_Text(int type) const;
+
+    // ==============================================================================================
+    // Loading, saving, meters, frame update, expressions and idle animations
+    // ==============================================================================================
+
+    // The four status-bar meters. The bars show them once they exist; until then the float
+    // copies (Star_Value, Love_Value, Energy_Value, Food_Value) stand in for them.
+    enum class Meter { Star, Love, Energy, Food };
+    float Meter_Percentage(Meter meter) const;
+    void Set_Meter_Percentage(Meter meter, float percentage);
+    // Moves a meter from one percentage to another over `duration` seconds; at once without a bar.
+    void Animate_Meter(Meter meter, float from, float to, float duration);
+    // The bar's node, null until the bars are built.
+    engine::Node* Meter_Node(Meter meter) const;
+    bool Is_Meter_Animating(Meter meter) const;
+
+    // Loading (ZubPlayarea_Load.cpp)
+    // The 10 s save.
+    void Update_Zub_User_Data_Timer(float dt);
+    void Open_First_Run_Tutorial();
+    void Start_Mess_Animations();
+    void Give_Daily_Gift();
+    void Apply_Worn_Record(int index, const Wear_Record& record);
+    void Apply_Saved_Decor(int view, int slot, const Saved_Decor_Record& record);
+
+    // Saving, meters and coins (ZubPlayarea_Save.cpp)
+    // Writes the moment of the save as the last-played time, the four meters cut to ints, and dirt.
+    void Write_Zub_State(float star, float love, float energy, float food);
+    void Update_Zub_Love();
+    void Update_Zub_Food();
+    void Update_Zub_Energy();
+    void Do_Coin_Animation();
+    // The rising coin of a reward, without the meter steps.
+    void Show_Coin_Reward();
+    void Reset_Coins_For_Tap(float dt = 0);
+    void Update_Zub_Dust(float dt = 0);
+
+    // Frame update rows (ZubPlayarea_Update.cpp)
+    void Follow_Ball_With_Eyes(engine::Node* ball);
+    void Show_Low_Meter_Faces();
+    void Save_Second_Zub_Birth_Date();
+
+    // Expressions (ZubPlayarea_Expressions.cpp)
+    void Random_Expression();
+    // A one-shot reset of the pet; a request while one is pending keeps the pending delay.
+    void Request_Expression_Reset(float delay);
+    void Zub_Jump_Main();
+    void Zub_Jump_Expression_1();
+    void Zub_Jump_Expression_2();
+    void Zub_Jump_Expression_3();
+    void Zub_Jump_Expression_4();
+    void Zub_Jump_Expression_5();
+    void Zub_Sliding_Expression();
+    void Happy_Expression();
+    void Eye_Close_Lip_Out();
+    void Lip_Out_Expression();
+    void Eating_Expression();
+    void Mouth_Open_Expression();
+    void Mouth_Close_Expression();
+    void Tap_And_Hold_Expression();
+    void ThermoMeterExpression();
+    void Hungry_Expression();
+    void StartRotateExpression();
+    void StopRotateExpression();
+
+    // Idle animations (ZubPlayarea_Idle.cpp)
+    void Run_Breath_Expression();
+    void Reset_All_Expression(float dt = 0);
+    void Reset_Zub_AnchorPoint();
 };

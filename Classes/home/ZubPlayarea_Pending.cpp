@@ -24,29 +24,8 @@ void ZubPlayarea::Reload_Closet_Data(float) {}
 // The stored decoration flags and placed decorations. Filled by the catalogue records.
 void ZubPlayarea::Reload_Customization_Data(float) {}
 
-// Meters, time away, gift, worn items, decorations; removes the loading cover, turns the keypad
-// on and sets Is_Pet_State_Loaded. Filled by the pet's loading.
-void ZubPlayarea::Reload_Zub_Save_Data(float) {}
-
 // The game room's ball world. Filled by the game room activities.
 void ZubPlayarea::Create_Physics() {}
-
-// The pet's save. Filled by the periodic save; only called once the state has loaded.
-void ZubPlayarea::Update_Zub_User_Data() {}
-
-// Frame update of the home (meters re-read from the store, shadow, birth date). Filled by the
-// frame update.
-void ZubPlayarea::update(float) {}
-
-// Idle blink and breathing. Filled by the idle animations.
-void ZubPlayarea::Blink_Eye_Animation_Only(float) {}
-void ZubPlayarea::Breath_Expression(float) {}
-
-// Pulse of the icons of low meters. Filled by the meters.
-void ZubPlayarea::Apply_Scale_Effect(float) {}
-
-// The coin label follows "Coins". Filled by the meters and coins.
-void ZubPlayarea::Coin_Display(float) {}
 
 // The two buttons under the status bar. Filled by the photo panel and the room decoration.
 void ZubPlayarea::Save_Photo_Action(engine::Ref*) {}
@@ -120,11 +99,3 @@ void ZubPlayarea::restartRope(float) {}
 void ZubPlayarea::Ohh_Expression_Rope_Game() {}
 void ZubPlayarea::Gameroom_Trampoline_Jump() {}
 
-// The pet's expressions started and stopped by touches. Filled by the expressions.
-void ZubPlayarea::Tap_And_Hold_Expression() {}
-void ZubPlayarea::Reset_All_Expression() {}
-void ZubPlayarea::Random_Expression() {}
-void ZubPlayarea::StartRotateExpression() {}
-void ZubPlayarea::StopRotateExpression() {}
-void ZubPlayarea::Mouth_Open_Expression() {}
-void ZubPlayarea::Mouth_Close_Expression() {}

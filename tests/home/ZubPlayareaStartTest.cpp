@@ -45,9 +45,11 @@ TEST_F(ZubPlayareaStartTest, FreshStoreShowsPetOneWithStartingCoinsAndWritesTheF
     ASSERT_NE(home->Coin_Label, nullptr);
     EXPECT_EQ(home->Coin_Label->string(), "3000");
     EXPECT_EQ(home->Star_Level_Label->string(), "0");
+    // Half full until the load, except love and energy: the first frame already shows the stored ones.
     for (engine::ProgressTimer* bar : {home->Star_Bar, home->Love_Bar, home->Energy_Bar, home->Food_Bar}) {
         ASSERT_NE(bar, nullptr);
-        EXPECT_FLOAT_EQ(bar->percentage(), 50);
+        const bool readBack = bar == home->Love_Bar || bar == home->Energy_Bar;
+        EXPECT_FLOAT_EQ(bar->percentage(), readBack ? 55 : 50);
         EXPECT_TRUE(GameRig::isOnCanvas(bar));
     }
 
@@ -79,23 +81,26 @@ TEST_F(ZubPlayareaStartTest, FirstRunFlagIsWrittenAfterEveryOtherFirstRunKey) {
     const auto& writes = store_->writes;
     auto flag = std::find(writes.begin(), writes.end(), "Is_First_Run_Done");
     ASSERT_NE(flag, writes.end());
-    // Only the balance, written back at every start, follows it.
+    // Only the balance, written back at every start, follows it, and then the first frame's
+    // one-time birth date of the second pet.
     std::vector<std::string> after(flag + 1, writes.end());
-    EXPECT_EQ(after, std::vector<std::string>{"Coins"});
+    EXPECT_EQ(after, (std::vector<std::string>{"Coins", "ZUB_2_BDATE", "NEW_ZUB_ID_SAVED"}));
     EXPECT_EQ(std::count(writes.begin(), writes.end(), "Is_First_Run_Done"), 1);
 }
 
 TEST_F(ZubPlayareaStartTest, SecondRunWritesNoFirstRunKey) {
     seedPlayedStore();
-    auto before = store_->all();
     auto* home = openHome();
     rig_.advance(7.5);
 
     EXPECT_TRUE(home->Is_First_Run_Done);
     EXPECT_EQ(home->Coin_Label->string(), "1234");
-    // The host flag of the title, and the balance written back as it was.
-    EXPECT_EQ(store_->writes, (std::vector<std::string>{"isMainScreen", "Coins"}));
-    EXPECT_EQ(store_->all(), before);
+    // The balance is written back as it was; no key of the first run is written again.
+    EXPECT_EQ(storedInt("Coins"), 1234);
+    for (const char* firstRunOnly : {"Is_First_Run_Done", "CURRENT_ZUB_NUMBER", "ZUB_1_BDATE", "ZUB_2_IS_WEAR_FOR_THUMB_1",
+                                     "ZUB_2_WEAR_ITEM_NO_FOR_THUMB_1", "ZUB_2_WEAR_ITEM_COLOR_NO_FOR_THUMB_1"})
+        EXPECT_EQ(std::count(store_->writes.begin(), store_->writes.end(), firstRunOnly), 0) << firstRunOnly;
+    EXPECT_EQ(store_->getString("ZUB_1_BDATE"), "1-1-2020");
 }
 
 TEST_F(ZubPlayareaStartTest, StoredPetNumberOutsideOneAndTwoReadsAsPetOne) {

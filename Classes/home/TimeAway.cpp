@@ -1,0 +1,45 @@
+#include "home/TimeAway.h"
+
+#include <tuple>
+
+namespace {
+
+constexpr long long kMinutesPerDay = 24 * 60;
+constexpr long long kMessAfter = 60;
+constexpr long long kLoveLostAfter = 2 * 60;
+constexpr long long kFoodLostAfter = 3 * 60;
+constexpr long long kEnergyLostAfter = 4 * 60;
+constexpr long long kTapWindowClosedUpTo = 15;
+
+// Days since 1970-01-01 of a civil date (month 1..12); exact for every year, leap years included.
+long long daysFromCivil(long long year, int month, int day) {
+    year -= month <= 2 ? 1 : 0;
+    const long long era = (year >= 0 ? year : year - 399) / 400;
+    const long long yearOfEra = year - era * 400;
+    const long long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+long long minuteOf(const Played_Moment& m) {
+    return daysFromCivil(m.Year, m.Month + 1, m.Day) * kMinutesPerDay + m.Hour * 60LL + m.Minute;
+}
+
+} // namespace
+
+long long Minutes_Between(const Played_Moment& from, const Played_Moment& to) {
+    return minuteOf(to) - minuteOf(from);
+}
+
+Time_Away Measure_Time_Away(const Played_Moment& last, const Played_Moment& now) {
+    Time_Away away;
+    const long long minutes = Minutes_Between(last, now);
+    away.Minutes = minutes > 0 ? minutes : 0;
+    away.Mess = away.Minutes >= kMessAfter;
+    away.Love_Lost = away.Minutes >= kLoveLostAfter;
+    away.Food_Lost = away.Minutes >= kFoodLostAfter;
+    away.Energy_Lost = away.Minutes >= kEnergyLostAfter;
+    away.Tap_Coins = away.Minutes > kTapWindowClosedUpTo;
+    away.Gift_Due = std::tie(now.Year, now.Month, now.Day) > std::tie(last.Year, last.Month, last.Day);
+    return away;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// How long the player was away, and what that does to the pet. Pure rules on calendar fields, so
+// tests can state them as a table without a scene or a clock.
+
+// A local date and time to the minute, as the last-played keys hold it (month 0-based).
+struct Played_Moment {
+    int Year = 0;
+    int Month = 0;
+    int Day = 0;
+    int Hour = 0;
+    int Minute = 0;
+};
+
+// What the load does for a given absence.
+struct Time_Away {
+    long long Minutes = 0;     // whole minutes away; 0 when the clock went backwards
+    bool Mess = false;         // full dirt, pee and poo
+    bool Love_Lost = false;    // love falls to 0
+    bool Food_Lost = false;    // food falls to 0
+    bool Energy_Lost = false;  // energy falls to 0
+    bool Tap_Coins = false;    // a new tap-reward window opens at once
+    bool Gift_Due = false;     // the calendar day has moved on
+};
+
+// Minutes from `from` to `to` on the proleptic Gregorian calendar (negative when `to` is earlier).
+long long Minutes_Between(const Played_Moment& from, const Played_Moment& to);
+
+// Mess from one hour away, love lost from two, food from three, energy from four; tap coins only
+// after more than 15 minutes; the gift once the date is later than the last-played date.
+Time_Away Measure_Time_Away(const Played_Moment& last, const Played_Moment& now);

@@ -1,0 +1,337 @@
+// The last step of the home's start-up: the stored pet is put on screen and aged by the time the
+// player was away, the rewards of that absence are handed out (tap coins, the daily gift, pee and
+// poo to clean up), worn clothes and placed decorations are put back, the home saves once and
+// starts its timers, and the loading cover goes.
+#include "home/SwellingLayer.h"
+#include "home/TimeAway.h"
+#include "home/ZubPlayarea.h"
+#include "home/ZubStore.h"
+#include "home/ZubStoreKeys.h"
+
+#include "shell/LocalDate.h"
+
+#include <engine/ActionInstant.h>
+#include <engine/Audio.h>
+#include <engine/Label.h>
+#include <engine/Menu.h>
+#include <engine/MenuItem.h>
+#include <engine/MoveActions.h>
+#include <engine/Repeat.h>
+#include <engine/RotateActions.h>
+#include <engine/ScaleActions.h>
+#include <engine/Sequence.h>
+#include <engine/Spawn.h>
+#include <engine/Sprite.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+using zubstore::store;
+
+namespace {
+
+enum Part { Body = 0, Ear_L = 3, Ear_R = 4, Nose = 10, Face = 11, Shine_L = 12, Shine_R = 13, Eyelid_L = 14, Eyelid_R = 15 };
+
+constexpr float kBarAnimation = 0.2f;
+constexpr float kResetTapWindowAfter = 600;
+constexpr float kSaveEvery = 10;
+constexpr float kDustEvery = 1;
+// Activities 1..3 of the game room open above these levels; each lock label reads the next
+// level ("2", "7", "15").
+constexpr int kActivityUnlockAbove[3] = {1, 6, 14};
+// The load shows the pet at rest only when no meter is low enough to give it a face.
+constexpr float kRestFaceAbove = 15;
+
+std::string format(const char* pattern, int value) {
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+// Palette colour `index`, or white for an index the palette does not have.
+template <std::size_t N>
+engine::Color3B paletteColour(const std::array<engine::Color3B, N>& palette, int index) {
+    if (index < 0 || std::size_t(index) >= N) return {255, 255, 255};
+    return palette[std::size_t(index)];
+}
+
+// Shows a picture on a sprite, tinted when a tint is given.
+void showPicture(engine::Sprite* sprite, const std::string& picture, std::optional<engine::Color3B> tint = {}) {
+    if (!sprite) return;
+    sprite->setImage(picture);
+    if (tint) sprite->setColor(*tint);
+    sprite->setVisible(true);
+}
+
+Played_Moment momentOf(const LocalDate& date) {
+    return {date.getYear(), date.getMonth(), date.getDay(), date.getHours(), date.getMinutes()};
+}
+
+} // namespace
+
+void ZubPlayarea::Reload_Zub_Save_Data(float) {
+    auto& st = store();
+
+    Zub_Level = st.getInt(zubkeys::level(Zub_Number));
+    if (Star_Level_Label) Star_Level_Label->setString(format("%d", Zub_Level));
+
+    if (Dust_Sprite) Dust_Sprite->setOpacity(std::uint8_t(st.getInt(zubkeys::dustOpacity(Zub_Number)) & 0xff));
+
+    if (!Is_First_Run_Done) Open_First_Run_Tutorial();
+
+    for (int activity = 1; activity <= 3; ++activity) {
+        if (Zub_Level <= kActivityUnlockAbove[activity - 1]) continue;
+        Gameroom_Unlocked[std::size_t(activity - 1)] = true;
+        if (activity == Gameroom_Activity && Gameroom_Lock_Sprite) Gameroom_Lock_Sprite->setVisible(false);
+    }
+
+    Current_Date = LocalDate::createWithCurrentTime();
+    Last_Played_Day = st.getInt(zubkeys::DayLastPlayed);
+    Last_Played_Month = st.getInt(zubkeys::MonthLastPlayed);
+    Last_Played_Year = st.getInt(zubkeys::YearLastPlayed);
+    Last_Played_Minute = st.getInt(zubkeys::MinLastPlayed);
+    Last_Played_Hour = st.getInt(zubkeys::HourLastPlayed);
+
+    Star_Value = float(st.getInt(zubkeys::starProgress(Zub_Number)));
+    Love_Value = float(st.getInt(zubkeys::loveProgress(Zub_Number)));
+    Energy_Value = float(st.getInt(zubkeys::energyProgress(Zub_Number)));
+    Food_Value = float(st.getInt(zubkeys::foodProgress(Zub_Number)));
+    Animate_Meter(Meter::Star, 0, Star_Value, kBarAnimation);
+
+    const Played_Moment last{Last_Played_Year, Last_Played_Month, Last_Played_Day, Last_Played_Hour, Last_Played_Minute};
+    const Time_Away away = Measure_Time_Away(last, momentOf(*Current_Date));
+
+    // Back within a quarter of an hour: the window stays shut until the 600 s reset opens it.
+    if (away.Tap_Coins) {
+        Taps_For_Coins = Generate_Int_Value(5, 12);
+    } else {
+        Taps_For_Coins = 0;
+        Tap_Count = Taps_For_Coins + 1;
+        Is_Tap_Reset_Pending = true;
+        scheduleOnce(&ZubPlayarea::Reset_Coins_For_Tap, kResetTapWindowAfter);
+    }
+
+    if (away.Mess) {
+        if (Dust_Sprite) Dust_Sprite->setOpacity(255);
+        Start_Mess_Animations();
+    }
+
+    // Each aged meter animates to its end value; the copies hold the end values for the save.
+    auto age = [this](Meter meter, float& value, bool lost) {
+        if (lost) {
+            Animate_Meter(meter, Meter_Percentage(meter), 0, kBarAnimation);
+            value = 0;
+        } else {
+            Animate_Meter(meter, 0, value, kBarAnimation);
+        }
+    };
+    age(Meter::Love, Love_Value, away.Love_Lost);
+    zubstore::writeInt(zubkeys::loveProgress(Zub_Number), int(Love_Value));
+    age(Meter::Food, Food_Value, away.Food_Lost);
+    age(Meter::Energy, Energy_Value, away.Energy_Lost);
+
+    if (away.Gift_Due) {
+        const std::string key = zubkeys::giftUnlocked(Last_Played_Day, Last_Played_Month, Last_Played_Year);
+        if (!st.getBool(key)) {
+            zubstore::writeBool(key, true);
+            Give_Daily_Gift();
+        }
+    }
+
+    for (std::size_t i = 0; i < Wear_Records.size(); ++i)
+        if (Wear_Records[i].Is_Worn) Apply_Worn_Record(int(i), Wear_Records[i]);
+    for (int view = 1; view <= 5; ++view)
+        for (int slot = 0; slot < 7; ++slot) {
+            const auto& record = Saved_Room_Decor[std::size_t(view - 1)][std::size_t(slot)];
+            if (record.Is_Saved) Apply_Saved_Decor(view, slot, record);
+        }
+
+    // The pet chooser is always offered.
+    if (Zub_Chooser_Next) Zub_Chooser_Next->setScale(1 + Get_Iphone_Scale());
+    if (Zub_Chooser_Prev) Zub_Chooser_Prev->setScale(1 + Get_Iphone_Scale());
+    if (Zub_Chooser_Preview) Zub_Chooser_Preview->setScale(0.5f);
+
+    Write_Zub_State(Star_Value, Love_Value, Energy_Value, Food_Value);
+    Is_Pet_State_Loaded = true;
+    schedule(&ZubPlayarea::Update_Zub_User_Data_Timer, kSaveEvery);
+    schedule(&ZubPlayarea::Update_Zub_Dust, kDustEvery);
+
+    if (Loading_Overlay) {
+        Loading_Overlay->Switch_Off_Touch();
+        Loading_Overlay->runAction(engine::ScaleTo::create(0.3f, 0));
+    }
+
+    if (Food_Value > kRestFaceAbove && Love_Value > kRestFaceAbove && Energy_Value > kRestFaceAbove) Reset_All_Expression();
+
+    setKeypadEnabled(true);
+}
+
+void ZubPlayarea::Update_Zub_User_Data_Timer(float) { Update_Zub_User_Data(); }
+
+// The same opening as the tutorial button's, on page 1; the room buttons are hidden by the
+// panel's own opener once the rooms are built.
+void ZubPlayarea::Open_First_Run_Tutorial() {
+    // Opening it takes the room away until its close button gives it back: without the panel
+    // there would be nothing to close, so the first run goes straight to the room.
+    if (!Tutorial_Panel) return;
+    engine::Director::get().audio().playEffect("tutorial button.ogg");
+    Tutorial_Page = 1;
+    if (Tutorial_Next_Menu) Tutorial_Next_Menu->setVisible(true);
+    if (Tutorial_Picture_Sprite) Tutorial_Picture_Sprite->setImage(format("Zub_tuts0%d.png", 1));
+    if (Tutorial_Text_Label_TTF) Tutorial_Text_Label_TTF->setString(Get_Tutorial_Text(1));
+    if (Tutorial_Text_Label_BMF) Tutorial_Text_Label_BMF->setString(Get_Tutorial_Text(1));
+    Hide_Buttons();
+    Hide_View_Display_Panel();
+    Disable_Button_Touches();
+    Is_Room_Touch_On = false;
+    for (engine::Node* panel : {static_cast<engine::Node*>(Tutorial_Panel), static_cast<engine::Node*>(Dim_Overlay)}) {
+        if (!panel) continue;
+        panel->stopAllActions();
+        panel->runAction(engine::MoveTo::create(0.2f, {0, 0}));
+    }
+    Tutorial_Panel->Switch_On_Touch();
+}
+
+void ZubPlayarea::Start_Mess_Animations() {
+    using namespace engine;
+    if (Pee_Sprite) {
+        Pee_Sprite->setVisible(true);
+        Pee_Sprite->runAction(RepeatForever::create(Sequence::create(
+            {ScaleTo::create(0.1f, 1, 1.1f), ScaleTo::create(0.1f, 1.1f, 1.1f), ScaleTo::create(0.1f, 1, 1),
+             RotateTo::create(0.1f, -5), RotateTo::create(0.1f, 5), RotateTo::create(0.1f, 0),
+             JumpBy::create(1, {0, 0}, 20, 1), DelayTime::create(1)})));
+    }
+    if (Poo_Sprite) {
+        Poo_Sprite->setVisible(true);
+        Poo_Sprite->runAction(RepeatForever::create(Sequence::create(
+            {JumpBy::create(1, {0, 0}, 20, 1), ScaleTo::create(0.1f, 1.1f, 1), ScaleTo::create(0.1f, 1.1f, 1.1f),
+             ScaleTo::create(0.1f, 1, 1), RotateTo::create(0.1f, -5), RotateTo::create(0.1f, 5),
+             RotateTo::create(0.1f, 0), DelayTime::create(1.5f)})));
+    }
+}
+
+// The gift drops in from the right; a tap on it opens the gift popup.
+void ZubPlayarea::Give_Daily_Gift() {
+    using namespace engine;
+    Daily_Gift_Sprite = Sprite::create(format("Zub_gift0%d.png", Generate_Int_Value(1, 4)));
+    if (!Daily_Gift_Sprite) Daily_Gift_Sprite = Sprite::create();
+    Daily_Gift_Sprite->setScale(1);
+    Daily_Gift_Sprite->setPosition(1536, 350);
+    auto* body = Zub_Part_Sprites[Body];
+    addChild(Daily_Gift_Sprite, (body ? body->zOrder() : 0) + 1);
+    Daily_Gift_Sprite->runAction(Sequence::create(
+        {JumpTo::create(0.5f, {Generate_Float_Value(100, 600), 350}, 300, 2), RotateBy::create(0.3f, -20),
+         RotateBy::create(0.3f, 20), RotateTo::create(0.3f, 0), ScaleTo::create(0.2f, 1.1f), ScaleTo::create(0.2f, 1)}));
+}
+
+// Puts a worn closet record on the pet the way the closet does (index = closet category - 1).
+void ZubPlayarea::Apply_Worn_Record(int index, const Wear_Record& record) {
+    auto& worn = Worn_Item_Sprites;
+    auto& parts = Zub_Part_Sprites;
+    const int item = record.Worn_Item;
+    const engine::Color3B tint = paletteColour(Item_Colors, record.Worn_Color);
+    auto wear = [&](int slot, const char* pattern) { showPicture(worn[std::size_t(slot)], format(pattern, item), tint); };
+    auto tintParts = [&](std::initializer_list<int> which, engine::Color3B colour) {
+        for (int p : which)
+            if (parts[std::size_t(p)]) parts[std::size_t(p)]->setColor(colour);
+    };
+    switch (index) {
+    case 0: tintParts({Face, Ear_L, Ear_R, Eyelid_L, Eyelid_R}, paletteColour(Item_Colors, item)); break;
+    case 1: wear(11, "Zub_Patterns (%d).png"); break;
+    case 2: tintParts({Shine_L, Shine_R}, paletteColour(Item_Colors, item)); break;
+    case 3:
+        wear(10, "Zub_nose-0%d.png");
+        if (parts[Nose]) parts[Nose]->setVisible(false);
+        break;
+    case 4: wear(5, "Zub_Goggles (%d).png"); break;
+    case 5: wear(3, "Zub_Eyelashes_wear (%d).png"); break;
+    case 6: wear(9, "Zub_Mustache (%d).png"); break;
+    case 7: wear(4, "Zub_Face_Pattern_%d.png"); break;
+    case 8: wear(7, "Zub_Hat (%d).png"); break;
+    case 9: wear(6, "Zub_Hair (%d).png"); break;
+    case 10: wear(2, "Zub_Costume (%d).png"); break;
+    case 11:
+        wear(14, "Zub_Ear (%d).png");
+        for (int ear : {Ear_L, Ear_R})
+            if (parts[std::size_t(ear)]) parts[std::size_t(ear)]->setVisible(false);
+        break;
+    case 12: {
+        wear(1, "Zub_Cloth_Part_Up_%d.png");
+        // Only these cloths have a lower part.
+        const bool hasLowerPart = item == 2 || item == 10 || item == 12 || item == 14 || item == 15;
+        if (hasLowerPart) wear(0, "Zub_Cloth_Part_Down_%d.png");
+        else if (worn[0]) worn[0]->setVisible(false);
+        break;
+    }
+    case 13: wear(12, "Zub_Tail (%d).png"); break;
+    case 14: wear(13, "Zub_Wings (%d).png"); break;
+    case 15: wear(8, "Zub_Mafler (%d).png"); break;
+    default: break;
+    }
+}
+
+// Puts a placed decoration back on its room. Slots in stored order: floor, floor decoration left,
+// floor decoration right, rug, wall, wall decoration left, wall decoration right.
+void ZubPlayarea::Apply_Saved_Decor(int view, int slot, const Saved_Decor_Record& record) {
+    const int item = record.Saved_Item;
+    const int colour = record.Saved_Color;
+    const engine::Color3B white{255, 255, 255};
+    const engine::Color3B itemTint = paletteColour(Item_Colors, colour);
+    auto floorOf = [this](int v) -> engine::Sprite* {
+        switch (v) {
+        case 1: return Laboratory_Floor;
+        case 2: return Gameroom_Floor;
+        case 3: return Bedroom_Floor;
+        case 4: return Kitchen_Floor;
+        case 5: return Bathroom_Floor;
+        default: return nullptr;
+        }
+    };
+    auto wallOf = [this](int v) -> std::pair<engine::Sprite*, engine::Sprite*> {
+        switch (v) {
+        case 1: return {Laboratory_Wall, Laboratory_Wall_Glow};
+        case 2: return {Gameroom_Wall, Gameroom_Wall_Glow};
+        case 3: return {Bedroom_Wall, Bedroom_Wall_Glow};
+        case 4: return {Kitchen_Wall, Kitchen_Wall_Glow};
+        case 5: return {Bathroom_Wall, Bathroom_Wall_Glow};
+        default: return {nullptr, nullptr};
+        }
+    };
+    auto wallDecoration = [&](engine::Sprite* up, engine::Sprite* mid, engine::Sprite* down) {
+        // These pictures carry their colour in the middle part, the others in the upper part.
+        const bool middleTinted = (item >= 2 && item <= 6) || item == 9;
+        showPicture(up, format("Zub_w-d0%d-up.png", item), middleTinted ? white : itemTint);
+        showPicture(mid, format("Zub_w-d0%d-mid.png", item), middleTinted ? itemTint : white);
+        showPicture(down, format("Zub_w-d0%d-down.png", item));
+    };
+    auto floorDecoration = [&](engine::Sprite* up, engine::Sprite* mid, engine::Sprite* shadow) {
+        showPicture(up, format("Zub_deco%d_up.png", item));
+        showPicture(mid, format("Zub_deco%d_mid.png", item), itemTint);
+        showPicture(shadow, format("Zub_deco%d-sadow.png", item));
+    };
+    switch (slot) {
+    case 0: showPicture(floorOf(view), format("Zub_floor%d.png", item), paletteColour(Room_Colors, colour)); break;
+    case 1: floorDecoration(Room_Floor_Dec_2_Up, Room_Floor_Dec_2_Mid, Room_Floor_Dec_2_Shadow); break;
+    case 2: floorDecoration(Room_Floor_Dec_1_Up, Room_Floor_Dec_1_Mid, Room_Floor_Dec_1_Shadow); break;
+    case 3:
+        showPicture(Room_Rug_Down, format("Zub_rug%d-down.png", item));
+        showPicture(Room_Rug, format("Zub_rug%d.png", item), itemTint);
+        break;
+    case 4: {
+        auto [first, second] = wallOf(view);
+        const engine::Color3B wallTint = paletteColour(Room_Colors, 10 + colour);
+        if (item <= 7) {
+            showPicture(first, format("Zub_wall_%d.png", item), wallTint);
+            showPicture(second, "Zub_wall_glow_1_to_7.png", wallTint);
+        } else {
+            showPicture(first, "Zub_wall_glow_8_to_10.png", wallTint);
+            showPicture(second, format("Zub_wall_%d-up-same.png", item), white);
+        }
+        break;
+    }
+    case 5: wallDecoration(Room_Wall_Dec_1_Up, Room_Wall_Dec_1_Mid, Room_Wall_Dec_1_Down); break;
+    case 6: wallDecoration(Room_Wall_Dec_2_Up, Room_Wall_Dec_2_Mid, Room_Wall_Dec_2_Down); break;
+    default: break;
+    }
+}
