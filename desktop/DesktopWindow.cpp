@@ -2,17 +2,23 @@
 
 #include "MouseFingers.h"
 
+#include "runner/EditingKeys.h"
+
 #include <engine/Director.h>
 #include <engine/Log.h>
+#include <engine/Renderer.h>
+#include <engine/Scene.h>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace desktop {
 namespace {
 
-constexpr int kWindowWidth = 576, kWindowHeight = 768;
+constexpr float kCanvasWidth = 768, kCanvasHeight = 1024;
+constexpr float kScreenShare = 0.9f;   // of the usable screen the window may take
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kTilt = 0.5;   // g along an axis while its arrow key is held
 
@@ -25,6 +31,26 @@ struct WindowHandle {
     SDL_Window* window;
     ~WindowHandle() { if (window) SDL_DestroyWindow(window); }
 };
+
+// The window's renderer lives in the director; it must go before the window it draws into.
+struct WindowRenderer {
+    bool ok;
+    explicit WindowRenderer(SDL_Window* window) {
+        engine::Director::get().setRenderer(engine::makeWindowRenderer(window));
+        ok = engine::Director::get().renderer() != nullptr;
+    }
+    ~WindowRenderer() {
+        if (auto* director = engine::Director::current()) director->setRenderer(nullptr);
+    }
+};
+
+// The canvas scaled down (never up) to fit the screen, aspect kept; the player may resize it after.
+SDL_Point windowSize() {
+    SDL_Rect usable{0, 0, int(kCanvasWidth), int(kCanvasHeight)};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    float scale = std::min({1.0f, kScreenShare * usable.w / kCanvasWidth, kScreenShare * usable.h / kCanvasHeight});
+    return {int(kCanvasWidth * scale), int(kCanvasHeight * scale)};
+}
 
 void updateFrameSize(SDL_Window* window) {
     int w = 0, h = 0;
@@ -39,6 +65,14 @@ void deliverTilt(runner::Session& session) {
     session.tilt(x, y, -std::sqrt(std::max(0.0, 1 - x * x - y * y)));
 }
 
+// Escape always goes back; Backspace only while no edit box is taking the keyboard (then it deletes).
+bool isBackKey(SDL_Keycode key) {
+    if (key == SDLK_ESCAPE) return true;
+    if (key != SDLK_BACKSPACE) return false;
+    const engine::Scene* scene = engine::Director::get().runningScene();
+    return !(scene && runner::isEditingText(*scene));
+}
+
 } // namespace
 
 int runWindow(runner::Session& session) {
@@ -47,13 +81,16 @@ int runWindow(runner::Session& session) {
         engine::log("window: cannot start video: %s", SDL_GetError());
         return 1;
     }
-    WindowHandle handle{SDL_CreateWindow("My Vum", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
+    SDL_Point size = windowSize();
+    WindowHandle handle{SDL_CreateWindow("My Vum", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)};
     if (!handle.window) {
         engine::log("window: cannot open: %s", SDL_GetError());
         return 1;
     }
     SDL_Window* window = handle.window;
+    WindowRenderer renderer(window);
+    if (!renderer.ok) return 1;
     updateFrameSize(window);
     session.launch();
 
@@ -72,7 +109,7 @@ int runWindow(runner::Session& session) {
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED && minimised) { minimised = false; session.foreground(); }
                 break;
             case SDL_KEYDOWN:
-                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE)) session.backKey();
+                if (!e.key.repeat && isBackKey(e.key.keysym.sym)) session.backKey();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) fingers.press({float(e.button.x), float(e.button.y)}, SDL_GetModState() & KMOD_CTRL);
@@ -88,7 +125,11 @@ int runWindow(runner::Session& session) {
         }
         deliverTilt(session);
         session.frame(float(kFrameSeconds));
-        if (!minimised) engine::Director::get().draw();
+        if (!minimised) {
+            auto& director = engine::Director::get();
+            director.draw();
+            director.renderer()->present();
+        }
 
         // Pace to 60 frames a second.
         double spent = double(SDL_GetPerformanceCounter() - last) / perSecond;

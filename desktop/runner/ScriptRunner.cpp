@@ -4,7 +4,6 @@
 #include "CommandTable.h"
 #include "Dumps.h"
 #include "Expectations.h"
-#include "Screenshot.h"
 
 #include <engine/Director.h>
 #include <engine/Scene.h>
@@ -125,7 +124,7 @@ std::map<std::string, ScriptRunner::Handler> ScriptRunner::buildHandlers() {
              report(cmd, writeFile(cmd.args[0], storeJson(engine::Director::get().store())), "the store written", "cannot write the file");
          }},
         {"screenshot", [this, check](const Command& cmd) {
-             auto problem = saveScreenshot(cmd.args[0]);
+             auto problem = screenshots_.save(cmd.args[0]);
              report(cmd, !problem, "a PNG of the canvas written", problem.value_or(""));
          }},
     };

@@ -1,6 +1,7 @@
 #pragma once
 // Runs a parsed flow script against a session: time, input, lifecycle, expectations and dumps.
 // A failed expectation is reported with its line and the run goes on.
+#include "Screenshot.h"
 #include "Script.h"
 #include "Session.h"
 
@@ -33,6 +34,7 @@ private:
     std::ostream& out_;
     std::map<std::string, Handler> handlers_;
     Summary summary_;
+    Screenshots screenshots_;
     float dt_ = 1.0f / 60.0f;
 };
 

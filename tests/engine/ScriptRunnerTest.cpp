@@ -1,23 +1,28 @@
 // The headless runner: its script language, its visibility rule, its checks and a whole run.
 #include "runner/CanvasQuery.h"
 #include "runner/ClockSetting.h"
+#include "runner/EditingKeys.h"
 #include "runner/Expectations.h"
 #include "runner/Options.h"
+#include "runner/PlaceholderPack.h"
 #include "runner/Script.h"
 #include "runner/ScriptRunner.h"
 
 #include <engine/Clock.h>
 #include <engine/Director.h>
+#include <engine/EditBox.h>
 #include <engine/Label.h>
 #include <engine/Layer.h>
 #include <engine/Scene.h>
 #include <engine/Sprite.h>
 #include <engine/Store.h>
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <unistd.h>
 #include <sstream>
 
@@ -168,6 +173,19 @@ TEST_F(CanvasVisibility, FindsPicturesAndReportsWhatIsShownWhenAbsent) {
     EXPECT_NE(text.found.find("\"SHOWN\""), std::string::npos) << text.found;
 }
 
+// Backspace is the desktop's back key except while a text field has the keyboard, wherever it sits.
+TEST_F(CanvasVisibility, TextEntryHoldsTheKeyboardOnlyWhileABoxEdits) {
+    auto* card = engine::Node::create();
+    layer->addChild(card);
+    auto* box = engine::EditBox::create({300, 50}, "");
+    card->addChild(box);
+    EXPECT_FALSE(runner::isEditingText(*scene));
+    box->beginEditing();
+    EXPECT_TRUE(runner::isEditingText(*scene));
+    box->pressReturn();
+    EXPECT_FALSE(runner::isEditingText(*scene));
+}
+
 TEST_F(CanvasVisibility, SceneIsTheClassOfTheFirstLayer) {
     EXPECT_TRUE(runner::expectScene(scene, "Layer").ok);
     auto wrong = runner::expectScene(scene, "MainScreen");
@@ -283,6 +301,60 @@ TEST_F(ScriptRun, RestartKeepsFlushedStoreWritesAndLosesTheRest) {
     EXPECT_EQ(engine::Director::get().store().getInt("Flushed"), 1);
     EXPECT_EQ(engine::Director::get().store().getInt("Unflushed"), 0);
     EXPECT_TRUE(session.isLaunched());
+}
+
+} // namespace
+
+namespace {
+
+struct Picture {
+    int width = 0, height = 0;
+    std::set<std::uint32_t> colours;   // distinct RGB values
+    std::uint32_t centre = 0;
+};
+
+Picture readPng(const std::string& path) {
+    Picture p;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return p;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return p;
+    p.width = rgba->w;
+    p.height = rgba->h;
+    auto rgb = [&](int x, int y) {
+        const auto* px = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return std::uint32_t(px[0]) << 16 | std::uint32_t(px[1]) << 8 | px[2];
+    };
+    for (int y = 0; y < rgba->h; y += 4)
+        for (int x = 0; x < rgba->w; x += 4) p.colours.insert(rgb(x, y));
+    p.centre = rgb(rgba->w / 2, rgba->h / 2);
+    SDL_FreeSurface(rgba);
+    return p;
+}
+
+// The title, once before and once after a restart: the renderer made for the first picture is kept,
+// and the second picture must not draw from textures the restart freed.
+TEST_F(ScriptRun, ScreenshotOfTheTitleIsTheWholeCanvasAndShowsIt) {
+    config.assetRoots.push_back(runner::placeholderPackDir());
+    std::filesystem::create_directories(dir);
+    auto before = (dir / "before.png").string(), after = (dir / "after.png").string();
+    auto summary = run("launch\nwait 3.5\nscreenshot " + before + "\nrestart\nwait 3.5\nscreenshot " + after + "\n");
+    EXPECT_EQ(summary.failed, 0) << out.str();
+    for (const auto& file : {before, after}) {
+        Picture p = readPng(file);
+        EXPECT_EQ(p.width, 768) << file;
+        EXPECT_EQ(p.height, 1024) << file;
+        // Background, title, pet and buttons: many colours, and no black where the background is.
+        EXPECT_GT(p.colours.size(), 20u) << file;
+        EXPECT_NE(p.centre, 0u) << file;
+    }
+}
+
+TEST_F(ScriptRun, ScreenshotThatCannotBeWrittenFailsItsLine) {
+    auto summary = run("launch\nscreenshot " + (dir / "no-such-folder" / "t.png").string() + "\n");
+    EXPECT_EQ(summary.failed, 1);
+    EXPECT_NE(out.str().find("line 2: screenshot"), std::string::npos) << out.str();
 }
 
 } // namespace

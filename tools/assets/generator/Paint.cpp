@@ -17,6 +17,9 @@ Rgb shade(Rgb c, float f) {
     return {m(c.r), m(c.g), m(c.b)};
 }
 
+// A plate is a button without its name: the game writes its own caption on it.
+bool buttonLike(const std::string& shape) { return shape == "button" || shape == "plate"; }
+
 // Whether (x, y) lies in the shape inset by `inset` pixels.
 bool inside(const std::string& shape, int w, int h, float x, float y, float inset) {
     float cx = w / 2.0f, cy = h / 2.0f, rx = cx - inset, ry = cy - inset;
@@ -27,7 +30,7 @@ bool inside(const std::string& shape, int w, int h, float x, float y, float inse
     }
     if (x < inset || y < inset || x > w - inset || y > h - inset) return false;
     if (shape == "rect") return true;
-    float r = std::min(w, h) * (shape == "button" ? 0.45f : 0.18f) - inset;
+    float r = std::min(w, h) * (buttonLike(shape) ? 0.45f : 0.18f) - inset;
     float qx = std::max(std::abs(x - cx) - (rx - r), 0.0f), qy = std::max(std::abs(y - cy) - (ry - r), 0.0f);
     return qx * qx + qy * qy <= r * r;
 }
@@ -53,7 +56,7 @@ void paintShape(SDL_Surface* s, const std::string& shape, Rgb color) {
         for (int x = 0; x < s->w; ++x) {
             if (!inside(shape, s->w, s->h, x + 0.5f, y + 0.5f, 0)) continue;
             bool body = inside(shape, s->w, s->h, x + 0.5f, y + 0.5f, border);
-            bool top = shape == "button" && y < s->h * 0.45f;
+            bool top = buttonLike(shape) && y < s->h * 0.45f;
             put(s, x, y, body ? (top ? light : color) : edge);
         }
     if (shape == "pet") {

@@ -1,0 +1,11 @@
+#pragma once
+// Whether the keyboard belongs to a text field: then keys that also mean something to the game
+// (Backspace is the desktop's back key) must edit instead.
+#include <engine/Node.h>
+
+namespace runner {
+
+// True when an edit box in the tree under root (root included) is editing.
+bool isEditingText(const engine::Node& root);
+
+} // namespace runner
