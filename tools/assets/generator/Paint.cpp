@@ -50,6 +50,7 @@ Surface blank(int width, int height) {
 }
 
 void paintShape(SDL_Surface* s, const std::string& shape, Rgb color) {
+    if (shape == "none") return;  // a part that is there but shows nothing
     float border = std::max(2.0f, std::min(s->w, s->h) * 0.04f);
     Rgb edge = shade(color, 0.55f), light = shade(color, 1.15f);
     for (int y = 0; y < s->h; ++y)

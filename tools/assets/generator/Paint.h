@@ -17,7 +17,8 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // A transparent RGBA surface.
 Surface blank(int width, int height);
-// Fills a shape covering the whole surface: rect, rounded, button, circle, ellipse or pet.
+// Fills a shape covering the whole surface: rect, rounded, button, plate, circle, ellipse or pet;
+// none leaves it transparent.
 void paintShape(SDL_Surface* s, const std::string& shape, Rgb color);
 // Centred text (wrapped to the width), shrunk until it fits.
 void paintText(SDL_Surface* s, const std::string& fontPath, const std::string& text, SDL_Color color, int size);

@@ -2,6 +2,7 @@
 // One writer per kind of placeholder asset, each writing into the pack folder.
 #include "Manifest.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ struct Pack {
 };
 
 void writePicture(const Pack& pack, const Entry& e);
-void writeSheet(const Pack& pack, const Entry& e);
+// Frames that are also listed as pictures are drawn as those pictures.
+void writeSheet(const Pack& pack, const Entry& e, const std::map<std::string, Entry>& pictures);
 void writeBmFont(const Pack& pack, const Entry& e);
 void writeParticle(const Pack& pack, const Entry& e);
 void writeSound(const Pack& pack, const Entry& e);

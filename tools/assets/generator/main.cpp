@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 int main(int argc, char** argv) {
     if (argc != 4) {
@@ -24,9 +25,12 @@ int main(int argc, char** argv) {
         assets::Pack pack{std::string(argv[2]) + "/", argv[3]};
         std::filesystem::create_directories(pack.dir);
         std::vector<std::string> captions;
+        std::map<std::string, assets::Entry> pictures;
+        for (const auto& e : entries)
+            if (e.kind == "picture") pictures[e.name] = e;
         for (const auto& e : entries) {
             if (e.kind == "picture") assets::writePicture(pack, e);
-            else if (e.kind == "sheet") assets::writeSheet(pack, e);
+            else if (e.kind == "sheet") assets::writeSheet(pack, e, pictures);
             else if (e.kind == "bmfont") assets::writeBmFont(pack, e);
             else if (e.kind == "particle") assets::writeParticle(pack, e);
             else if (e.kind == "sound") assets::writeSound(pack, e);
