@@ -26,6 +26,13 @@ engine::ActionInterval* frames(const std::vector<std::string>& names, float dela
     return engine::Animate::create(animation);
 }
 
+engine::ActionInterval* files(const std::string& stem, int first, int last, float delay) {
+    auto* animation = engine::Animation::create({}, delay);
+    for (int i = first; i <= last; ++i) animation->addFrameWithFile(stem + std::to_string(i) + ".png");
+    if (animation->frames().empty()) return engine::DelayTime::create(delay * float(last - first + 1));
+    return engine::Animate::create(animation);
+}
+
 void show(engine::Node* part, const std::string& name) {
     auto* sprite = dynamic_cast<engine::Sprite*>(part);
     if (!sprite) return;

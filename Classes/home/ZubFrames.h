@@ -16,6 +16,9 @@ std::vector<std::string> numbered(const std::string& prefix, std::initializer_li
 // result is a wait of the same length, so timings and forever-loops stay sound.
 engine::ActionInterval* frames(const std::vector<std::string>& names, float delay, bool restore = false,
                                  unsigned loops = 1);
+// An animation of the picture files stem1.png..stemN.png (first..last), `delay` seconds each;
+// missing files are skipped, and with none found it is a wait of the same length.
+engine::ActionInterval* files(const std::string& stem, int first, int last, float delay);
 // Shows one frame of the character sheet on a sprite part; other nodes and missing frames are left.
 void show(engine::Node* part, const std::string& name);
 

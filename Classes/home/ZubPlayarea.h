@@ -48,6 +48,8 @@ class ZubPlayarea : public engine::Layer, public engine::EditBoxDelegate, public
 public:
     // The home's scene and its layer both carry this tag; no other scene does.
     static constexpr int kTag = 1;
+    // The game room's ball, a child of the home.
+    static constexpr int kBallTag = 20;
     static constexpr int kFoodCount = 33;
     static constexpr int kPotionCount = 8;
     static constexpr int kPartCount = 16;
@@ -826,7 +828,6 @@ public:
     void Read_Touch(const engine::TouchSet& touches);
     engine::Rect Zub_Box() const;
     bool Pay_For_Mess(engine::Sprite* mess, int coins);
-    void Show_Mess_Coin(engine::Vec2 at);
     void Pick_Up_Potion();
     void Pick_Up_Food();
     void Scroll_Vertical_Lists();
@@ -932,8 +933,8 @@ public:
     void Update_Zub_Food();
     void Update_Zub_Energy();
     void Do_Coin_Animation();
-    // The rising coin of a reward, without the meter steps.
-    void Show_Coin_Reward();
+    // The rising coin of a reward at `at`, without the meter steps or the sound.
+    void Show_Coin_Reward(engine::Vec2 at);
     void Reset_Coins_For_Tap(float dt = 0);
     void Update_Zub_Dust(float dt = 0);
 

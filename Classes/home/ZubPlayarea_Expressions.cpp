@@ -86,7 +86,8 @@ void ZubPlayarea::Random_Expression() {
         const float love = Meter_Percentage(Meter::Love);
         const float rewarded = Tap_Love_Reward(love);
         Update_Zub_Food();
-        Show_Coin_Reward();
+        play("borrowing any material.ogg");
+        Show_Coin_Reward({384, 562});
         if (rewarded != love) {
             Animate_Meter(Meter::Love, love, rewarded, 0.1f);
             Love_Value = rewarded;

@@ -169,8 +169,7 @@ void ZubPlayarea::Reload_Zub_Save_Data(float) {
 
 void ZubPlayarea::Update_Zub_User_Data_Timer(float) { Update_Zub_User_Data(); }
 
-// The same opening as the tutorial button's, on page 1; the room buttons are hidden by the
-// panel's own opener once the rooms are built.
+// The same opening as the tutorial button's, on page 1: room buttons and title away, room menus off.
 void ZubPlayarea::Open_First_Run_Tutorial() {
     // Opening it takes the room away until its close button gives it back: without the panel
     // there would be nothing to close, so the first run goes straight to the room.

@@ -12,7 +12,6 @@ namespace {
 constexpr int kViewCount = 5;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kWidth = 768;
-constexpr int kBallTag = 20;
 } // namespace
 
 void ZubPlayarea::Next_Button_Action_Playarea(engine::Ref*) { Page_View(+1); }

@@ -2,6 +2,7 @@
 // low meters and the dirt timer. The bars are the meters' truth once they exist; the store holds
 // them as ints cut toward zero.
 #include "home/MeterSteps.h"
+#include "home/ZubFrames.h"
 #include "home/ZubPlayarea.h"
 #include "home/ZubStore.h"
 #include "home/ZubStoreKeys.h"
@@ -10,8 +11,6 @@
 
 #include <engine/ActionEase.h>
 #include <engine/ActionInstant.h>
-#include <engine/Animate.h>
-#include <engine/Animation.h>
 #include <engine/Audio.h>
 #include <engine/Label.h>
 #include <engine/MenuItem.h>
@@ -35,6 +34,7 @@ namespace {
 
 constexpr int kCoinRewardZ = 6;
 constexpr float kCoinRise = 200;
+const engine::Vec2 kCoinRewardAt{384, 562};
 constexpr float kResetTapWindowAfter = 600;
 
 void stopPulse(engine::Node* node) {
@@ -176,24 +176,20 @@ void ZubPlayarea::Coin_Display(float) {
 void ZubPlayarea::Do_Coin_Animation() {
     Update_Zub_Love();
     Update_Zub_Food();
-    Show_Coin_Reward();
+    engine::Director::get().audio().playEffect("borrowing any material.ogg");
+    Show_Coin_Reward(kCoinRewardAt);
 }
 
 // The coin removes itself once it has risen, so rewards do not pile up in the scene.
-void ZubPlayarea::Show_Coin_Reward() {
-    engine::Director::get().audio().playEffect("borrowing any material.ogg");
+void ZubPlayarea::Show_Coin_Reward(engine::Vec2 at) {
     auto* coin = engine::Sprite::create("Zub_coin-ani01.png");
     if (!coin) coin = engine::Sprite::create();
     coin->setScale(1, 0.8f);
-    coin->setPosition(384, 562);
+    coin->setPosition(at);
     addChild(coin, kCoinRewardZ);
-
-    auto* spin = engine::Animation::create({}, 0.1f);
-    for (int i = 1; i <= 4; ++i) spin->addFrameWithFile("Zub_coin-ani0" + std::to_string(i) + ".png");
     auto* rise = engine::EaseBackOut::create(engine::MoveBy::create(0.4f, {0, kCoinRise}));
-    engine::FiniteTimeAction* together = rise;
-    if (!spin->frames().empty()) together = engine::Spawn::create({engine::Animate::create(spin), rise});
-    coin->runAction(engine::Sequence::create({together, engine::RemoveSelf::create()}));
+    coin->runAction(engine::Sequence::create(
+        {engine::Spawn::create({zubframes::files("Zub_coin-ani0", 1, 4, 0.1f), rise}), engine::RemoveSelf::create()}));
 }
 
 void ZubPlayarea::Reset_Coins_For_Tap(float) {

@@ -3,15 +3,15 @@
 // pee and poo taps, the daily gift, the pick-up of potion and food, list scrolling, the food menu's
 // categories and the switch to the other pet; the rest hand over to the concern that owns them.
 #include "home/SwellingLayer.h"
+#include "home/ZubFrames.h"
 #include "home/ZubNodes.h"
 #include "home/ZubPlayarea.h"
+#include "home/ZubStore.h"
 #include "home/ZubStoreKeys.h"
 
 #include <engine/ActionEase.h>
 #include <engine/ActionInstant.h>
 #include <engine/ActionInterval.h>
-#include <engine/Animate.h>
-#include <engine/Animation.h>
 #include <engine/Audio.h>
 #include <engine/Director.h>
 #include <engine/Label.h>
@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int kBallTag = 20;
-constexpr int kCoinZ = 6;
 constexpr int kPotionDragZ = 4;
 constexpr int kFoodDragZ = 8;
 constexpr float kMenuScreenY = 800;
@@ -35,24 +33,11 @@ engine::Audio& audio() { return engine::Director::get().audio(); }
 
 bool hit(const engine::Node* node, engine::Vec2 point) { return node && node->boundingBox().containsPoint(point); }
 
-// A frame animation of numbered picture files, first..last.
-engine::Animate* framesOf(const std::string& stem, int first, int last, float delay) {
-    auto* animation = engine::Animation::create({}, delay);
-    for (int i = first; i <= last; ++i) animation->addFrameWithFile(stem + std::to_string(i) + ".png");
-    return engine::Animate::create(animation);
-}
-
 // Moves a node to another parent without stopping what it runs.
 void reparent(engine::Node* node, engine::Node* parent, int z) {
     engine::Ptr<engine::Node> keep(node);
     node->removeFromParent(false);
     parent->addChild(node, z);
-}
-
-void storeCoins(int coins) {
-    auto& store = engine::Director::get().store();
-    store.setInt(zubkeys::Coins, coins);
-    store.flush();
 }
 
 } // namespace
@@ -134,23 +119,11 @@ bool ZubPlayarea::Pay_For_Mess(engine::Sprite* mess, int coins) {
     mess->stopAllActions();
     mess->setVisible(false);
     audio().playEffect("borrowing any material.ogg");
-    Show_Mess_Coin(mess->position());
+    Show_Coin_Reward(mess->position());
     Coin_Count += coins;
     if (Coin_Label) Coin_Label->setString(std::to_string(Coin_Count));
-    storeCoins(Coin_Count);
+    zubstore::writeInt(zubkeys::Coins, Coin_Count);
     return true;
-}
-
-// Rises from the mess and goes when done, so taps over a long session leave nothing behind.
-void ZubPlayarea::Show_Mess_Coin(engine::Vec2 at) {
-    auto* coin = zubnodes::image("Zub_coin-ani01.png");
-    coin->setPosition(at);
-    coin->setScale(1, 0.8f);
-    addChild(coin, kCoinZ);
-    coin->runAction(engine::Sequence::create(
-        {engine::Spawn::create({framesOf("Zub_coin-ani0", 1, 4, 0.1f),
-                                engine::EaseBackOut::create(engine::MoveBy::create(0.4f, {0, 200}))}),
-         engine::RemoveSelf::create()}));
 }
 
 // Drawn over the pet while it follows the finger.
@@ -333,7 +306,7 @@ void ZubPlayarea::Open_Daily_Gift() {
     const auto size = engine::Director::get().winSize();
     opening->setPosition(size.width / 2, size.height / 2);
     addChild(opening, (Zub_Part_Sprites[0] ? Zub_Part_Sprites[0]->zOrder() : 2) + 1);
-    opening->runAction(engine::Sequence::create({framesOf("Zub_Gift_Open_ani0", 1, 4, 0.1f), engine::RemoveSelf::create()}));
+    opening->runAction(engine::Sequence::create({zubframes::files("Zub_Gift_Open_ani0", 1, 4, 0.1f), engine::RemoveSelf::create()}));
 
     if (Gift_Panel)
         Gift_Panel->runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::Place::create({0, 0})}));
@@ -341,7 +314,7 @@ void ZubPlayarea::Open_Daily_Gift() {
     Hide_View_Display_Panel();
     Disable_Button_Touches();
     Coin_Count += 1000;
-    storeCoins(Coin_Count);
+    zubstore::writeInt(zubkeys::Coins, Coin_Count);
 }
 
 void ZubPlayarea::Open_Food_Page_From_Menu() {

@@ -21,7 +21,6 @@ namespace {
 
 enum Part { Body = 0, Ground_Shadow, Eyeball_L = 5, Eyeball_R, Eye_White_L, Eye_White_R, Lips, Nose };
 constexpr int kNoseWear = 10;
-constexpr int kBallTag = 20;
 constexpr int kGameroomView = 2;
 constexpr int kWoolBall = 1;
 constexpr float kPhysicsStep = 0.05f;

@@ -15,6 +15,14 @@ TEST_F(ZubPlayareaFigureTest, PetStandsOnTheCentreLineWithEverythingWornHidden) 
     EXPECT_FLOAT_EQ(body->scaleY(), 0.9f);
     EXPECT_EQ(body->parent(), home);
     EXPECT_EQ(body->zOrder(), 2);
+    // The body is a layer, placed by its lower-left corner: it covers 357 across from 205.5 and
+    // 279 x 0.9 up from 372.5, centred on the canvas.
+    const engine::Rect box = body->boundingBox();
+    EXPECT_NEAR(box.origin.x, 205.5f, 0.01f);
+    EXPECT_NEAR(box.origin.y, 372.5f, 0.01f);
+    EXPECT_NEAR(box.size.width, 357, 0.01f);
+    EXPECT_NEAR(box.size.height, 251.1f, 0.01f);
+    EXPECT_NEAR(box.midX(), 384, 0.01f);
 
     for (std::size_t i = 0; i < home->Zub_Part_Sprites.size(); ++i) EXPECT_NE(home->Zub_Part_Sprites[i], nullptr) << i;
     for (std::size_t k = 0; k < home->Worn_Item_Sprites.size(); ++k) {
@@ -67,6 +75,11 @@ TEST_F(ZubPlayareaFigureTest, PotionsScaleTheBodyAndMoveTheTail) {
     EXPECT_FLOAT_EQ(body->scaleX(), 1.2f);
     EXPECT_FLOAT_EQ(body->scaleY(), 1.1f);
     EXPECT_EQ(body->anchorPoint(), (engine::Vec2{0.5f, 0}));
+    // Grown about its bottom centre: still centred, still standing on the same line.
+    const engine::Rect box = body->boundingBox();
+    EXPECT_NEAR(box.midX(), 384, 0.01f);
+    EXPECT_NEAR(box.origin.y, 372.5f, 0.01f);
+    EXPECT_NEAR(box.size.width, 357 * 1.2f, 0.01f);
     auto* tail = home->Worn_Item_Sprites[12];
     EXPECT_NEAR(tail->positionX(), 357 * 1.2f, 0.01f);
     EXPECT_NEAR(tail->positionY(), 279 * 1.1f / 2 - 50, 0.01f);

@@ -75,3 +75,27 @@ TEST_F(ZubRoomsTest, ChooserShowsThePetOfTheStoredNumber) {
 }
 
 } // namespace
+
+namespace {
+
+class ZubHelpersTest : public HomeFixture {};
+
+// Rooms outside 1..5 give no layer; random values stay inside their ranges, the float one never
+// reaching its upper bound.
+TEST_F(ZubHelpersTest, ViewsAndRandomValuesStayInRange) {
+    auto* home = openHome();
+    rig_.advance(1.1);   // the kitchen and bedroom are built at 1.0 s
+    for (int view : {0, 6, -1}) EXPECT_EQ(home->Get_View(view), nullptr) << view;
+    for (int view = 1; view <= 5; ++view) EXPECT_NE(home->Get_View(view), nullptr) << view;
+    rig_.seed(7);
+    for (int i = 0; i < 2000; ++i) {
+        const int n = home->Generate_Int_Value(5, 12);
+        ASSERT_GE(n, 5);
+        ASSERT_LE(n, 12);
+        const float f = home->Generate_Float_Value(0, 1);
+        ASSERT_GE(f, 0.0f);
+        ASSERT_LT(f, 1.0f);
+    }
+}
+
+} // namespace
