@@ -10,6 +10,7 @@
 #include <engine/HostBridge.h>
 #include <engine/HttpClient.h>
 #include <engine/RecordingAudio.h>
+#include <engine/Settings.h>
 #include <engine/SqliteStore.h>
 
 namespace runner {
@@ -32,9 +33,15 @@ std::unique_ptr<engine::Audio> makeAudio(bool headless) {
 
 void installPlatformServices(const SessionConfig& config, std::shared_ptr<Recordings> recordings) {
     auto& director = engine::Director::get();
+    // The settings file of the data folder and the environment: the collector, tracking id and ad
+    // units the game reads, and an asset folder when none is given on the command line.
+    director.settings().load(config.dataDir, config.environment);
 
+    std::vector<std::string> roots = config.assetRoots;
+    std::string assetDir = config.assetDir.empty() ? director.settings().get("asset_dir") : config.assetDir;
+    if (!assetDir.empty()) roots.insert(roots.begin(), assetDir);
     auto files = std::make_unique<engine::FileSystem>();
-    files->setAssetRoots(config.assetRoots);
+    files->setAssetRoots(roots);
     files->setWritablePath(withSlash(config.dataDir));
     director.setFiles(std::move(files));
 
