@@ -8,6 +8,7 @@
 #include "runner/Script.h"
 #include "runner/ScriptRunner.h"
 
+#include <engine/Audio.h>
 #include <engine/Clock.h>
 #include <engine/Director.h>
 #include <engine/EditBox.h>
@@ -21,6 +22,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -390,6 +392,24 @@ TEST_F(ScriptRun, SessionReadsTheSettingsOfItsDataFolder) {
         session.restart();   // a restart makes the services again and reads them again
         EXPECT_EQ(settings().get("ad_unit_interstitial"), "ca-app-pub-1/2");
     }
+}
+
+// Headless there is no sound device, but a sound no asset folder has is still noticed (the asset
+// tour relies on it), logged once, and the play is recorded all the same.
+TEST_F(ScriptRun, HeadlessSoundsAreLookedUpAsOnADevice) {
+    config.assetRoots = {runner::placeholderPackDir()};
+    runner::Session session(config);
+    session.launch();
+    auto& director = engine::Director::get();
+    EXPECT_EQ(director.files().missing().count("BGM.ogg"), 0u);   // the title's music is in the pack
+    director.audio().playEffect("no such sound.ogg", false);
+    director.audio().playEffect("no such sound.ogg", false);
+    EXPECT_EQ(director.files().missing().count("no such sound.ogg"), 1u);
+    const auto& lines = session.recordings().logLines;
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("no such sound.ogg") != std::string::npos; }),
+              1);
+    EXPECT_EQ(std::count(session.recordings().sounds.begin(), session.recordings().sounds.end(), "no such sound.ogg"), 2);
 }
 
 } // namespace
