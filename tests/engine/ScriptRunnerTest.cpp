@@ -294,6 +294,19 @@ TEST_F(ScriptRun, DumpsWriteJson) {
     std::ifstream in(storeFile);
     std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(text.find("\"Name\": \"say \\\"hi\\\"\""), std::string::npos) << text;
+
+    // The tree of the title: its layer's class, a picture, a caption and the node fields.
+    config.assetRoots = {runner::placeholderPackDir()};
+    auto treeFile = (dir / "tree.json").string();
+    summary = run("launch\nwait 3.2\ndump-tree " + treeFile + "\n");
+    EXPECT_EQ(summary.failed, 0) << out.str();
+    std::ifstream tin(treeFile);
+    std::string tree((std::istreambuf_iterator<char>(tin)), {});
+    for (const char* field : {"\"class\": \"MainScreen\"", "\"texture\": \"Zub_Play_button.png\"", "\"text\": \"PLAY\"",
+                              "\"tag\": ", "\"position\": [", "\"anchor\": [", "\"scale\": [", "\"rotation\": ",
+                              "\"z\": ", "\"visible\": true", "\"opacity\": 255", "\"color\": [", "\"size\": [768, 1024]",
+                              "\"children\": [{"})
+        EXPECT_NE(tree.find(field), std::string::npos) << field;
 }
 
 } // namespace
