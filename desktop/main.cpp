@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
 
     runner::SessionConfig config;
     config.dataDir = o.dataDir;
-    if (!o.assets.empty()) config.assetRoots.push_back(o.assets);
+    config.assetDir = o.assets;
     if (auto pack = runner::placeholderPackDir(); !pack.empty()) config.assetRoots.push_back(pack);
     config.language = o.language;
     config.headless = o.headless;

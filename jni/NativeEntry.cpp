@@ -69,7 +69,8 @@ extern "C" {
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) { return jni::keepVm(vm); }
 
 // Each time the rendering surface is created: the first time starts the game, later times
-// (a lost and re-created GL context) only bring drawing back.
+// (a lost and re-created GL context) only bring drawing back: the textures are uploaded again
+// from the pixels the engine keeps when they are next drawn. Nothing of the game runs then.
 JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height) {
     NativeState& s = state();
     engine::Director& director = engine::Director::get();
@@ -83,7 +84,8 @@ JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeInit(JNIEnv
         s.lastFrame = std::chrono::steady_clock::now();
         s.app->launchFinished();
     } else {
-        engine::log("surface re-created (%dx%d)", int(width), int(height));
+        engine::log("surface re-created (%dx%d): graphics reloaded", int(width), int(height));
+        director.reloadGraphics();
     }
 }
 

@@ -3,7 +3,11 @@
 namespace runner {
 namespace {
 
+// The "data_dir" setting from the environment, else under the user's XDG data folder. (The
+// settings file lives in the data folder, so it cannot name the folder itself.)
 std::string defaultDataDir(std::string (*env)(const char*)) {
+    std::string configured = env("MYVUM_DATA_DIR");
+    if (!configured.empty()) return configured;
     std::string xdg = env("XDG_DATA_HOME");
     if (!xdg.empty()) return xdg + "/myvum";
     std::string home = env("HOME");

@@ -20,7 +20,7 @@ struct OptionsResult {
     bool help = false;
 };
 
-// `env` looks up environment variables (for the default data folder).
+// `env` looks up environment variables (for the default data folder: MYVUM_DATA_DIR, else XDG).
 OptionsResult parseOptions(const std::vector<std::string>& args, std::string (*env)(const char*));
 std::string usage();
 

@@ -9,8 +9,13 @@
 #include <engine/FileSystem.h>
 #include <engine/HostBridge.h>
 #include <engine/HttpClient.h>
+#include <engine/Log.h>
 #include <engine/RecordingAudio.h>
+#include <engine/Settings.h>
 #include <engine/SqliteStore.h>
+
+#include <set>
+#include <string>
 
 namespace runner {
 namespace {
@@ -22,9 +27,31 @@ std::string withSlash(std::string dir) {
 
 std::string storePath(const std::string& dataDir) { return withSlash(dataDir) + engine::SqliteStore::fileName; }
 
-// Headless there is no device: a player that plays nothing but answers like a real one.
+// Headless there is no device: a player that plays nothing but answers like a real one, and looks
+// each file up as a real one does, so a sound that no asset folder has is noticed (and logged once).
+class DevicelessAudio : public engine::RecordingAudio {
+public:
+    void preloadMusic(const std::string& file) override { lookUp(file); engine::RecordingAudio::preloadMusic(file); }
+    void playMusic(const std::string& file, bool loop) override {
+        lookUp(file);
+        engine::RecordingAudio::playMusic(file, loop);
+    }
+    unsigned playEffect(const std::string& file, bool loop) override {
+        lookUp(file);
+        return engine::RecordingAudio::playEffect(file, loop);
+    }
+    void preloadEffect(const std::string& file) override { lookUp(file); engine::RecordingAudio::preloadEffect(file); }
+
+private:
+    void lookUp(const std::string& file) {
+        if (engine::Director::get().files().fullPath(file).empty() && reported_.insert(file).second)
+            engine::log("audio: missing \"%s\", skipped", file.c_str());
+    }
+    std::set<std::string> reported_;
+};
+
 std::unique_ptr<engine::Audio> makeAudio(bool headless) {
-    if (headless) return std::make_unique<engine::RecordingAudio>();
+    if (headless) return std::make_unique<DevicelessAudio>();
     return engine::makeDefaultAudio();
 }
 
@@ -32,9 +59,15 @@ std::unique_ptr<engine::Audio> makeAudio(bool headless) {
 
 void installPlatformServices(const SessionConfig& config, std::shared_ptr<Recordings> recordings) {
     auto& director = engine::Director::get();
+    // The settings file of the data folder and the environment: the collector, tracking id and ad
+    // units the game reads, and an asset folder when none is given on the command line.
+    director.settings().load(config.dataDir, config.environment);
 
+    std::vector<std::string> roots = config.assetRoots;
+    std::string assetDir = config.assetDir.empty() ? director.settings().get("asset_dir") : config.assetDir;
+    if (!assetDir.empty()) roots.insert(roots.begin(), assetDir);
     auto files = std::make_unique<engine::FileSystem>();
-    files->setAssetRoots(config.assetRoots);
+    files->setAssetRoots(roots);
     files->setWritablePath(withSlash(config.dataDir));
     director.setFiles(std::move(files));
 

@@ -9,6 +9,7 @@
 #include <engine/Application.h>
 #include <engine/Geometry.h>
 #include <engine/Ref.h>
+#include <engine/Settings.h>
 #include <engine/Touch.h>
 
 #include <cstdint>
@@ -22,11 +23,14 @@
 namespace runner {
 
 struct SessionConfig {
-    std::string dataDir;                  // store and written files
-    std::vector<std::string> assetRoots;  // searched in order
+    std::string dataDir;                  // store, written files and "settings.conf"
+    std::string assetDir;                 // the configured asset folder (--assets); empty: the "asset_dir" setting
+    std::vector<std::string> assetRoots;  // searched in order after the configured folder
     std::string language = "en";          // device language code
     // Headless: no audio device, a clock that runs with game time, seeded random sources.
     bool headless = true;
+    // Where the settings read their MYVUM_* overrides (tests replace it).
+    engine::Settings::Environment environment = engine::Settings::processEnvironment();
 };
 
 class Session {

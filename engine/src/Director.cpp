@@ -243,4 +243,8 @@ void Director::draw() {
     if (animating_ && renderer_ && running_) renderer_->drawFrame(*running_);
 }
 
+void Director::reloadGraphics() {
+    if (renderer_) renderer_->reloadGraphics();
+}
+
 } // namespace engine

@@ -131,7 +131,7 @@ template <class F> void forEachChild(const std::vector<Node*>& children, F f) {
 void Node::onEnter() {
     running_ = true;
     forEachChild(children_, [](Node* c) { c->onEnter(); });
-    resumeSchedulerAndActions();
+    if (!heldByGame_) releaseTimersAndActions();
 }
 
 void Node::onEnterTransitionDidFinish() {
@@ -143,7 +143,7 @@ void Node::onExitTransitionDidStart() {
 }
 
 void Node::onExit() {
-    pauseSchedulerAndActions();
+    suspendTimersAndActions();
     running_ = false;
     forEachChild(children_, [](Node* c) { c->onExit(); });
 }
@@ -151,6 +151,7 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllSelectors();
+    heldByGame_ = false;   // the scheduler and the action manager forget the target's hold too
     forEachChild(children_, [](Node* c) { c->cleanup(); });
 }
 
@@ -217,11 +218,21 @@ void Node::unschedule(TimerFn fn) { Director::get().scheduler().unschedule(this,
 void Node::unscheduleAllSelectors() { Director::get().scheduler().unscheduleAll(this); }
 
 void Node::pauseSchedulerAndActions() {
+    heldByGame_ = true;
+    suspendTimersAndActions();
+}
+
+void Node::resumeSchedulerAndActions() {
+    heldByGame_ = false;
+    releaseTimersAndActions();
+}
+
+void Node::suspendTimersAndActions() {
     Director::get().scheduler().pauseTarget(this);
     Director::get().actionManager().pauseTarget(this);
 }
 
-void Node::resumeSchedulerAndActions() {
+void Node::releaseTimersAndActions() {
     Director::get().scheduler().resumeTarget(this);
     Director::get().actionManager().resumeTarget(this);
 }

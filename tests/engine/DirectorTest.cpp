@@ -163,6 +163,44 @@ TEST_F(DirectorTest, CoveredSceneHoldsActionsTouchesAndBackKey) {
     EXPECT_TRUE(director.input().containsKey(layer));
 }
 
+class CountingLayer : public Layer {
+public:
+    static CountingLayer* make() {
+        auto* l = new CountingLayer();
+        l->init();
+        l->autorelease();
+        return l;
+    }
+    void tick(float) { ++fired; }
+    int fired = 0;
+};
+
+// A mini-game's own pause is the game's to undo: a scene pushed over it and popped again gives
+// back only what the covering took, while a child the game did not hold runs on.
+TEST_F(DirectorTest, PauseAskedByTheGameOutlastsACoveringScene) {
+    TraceScene* a = scene("a");
+    director.runWithScene(a);
+    CountingLayer* game = CountingLayer::make();
+    Layer* child = Layer::create();
+    game->addChild(child);
+    a->addChild(game);
+    game->schedule(&CountingLayer::tick, 0);
+    game->runAction(MoveBy::create(1, {60, 0}));
+    child->runAction(MoveBy::create(1, {60, 0}));
+    game->pauseSchedulerAndActions();
+    director.pushScene(scene("b"));
+    rig.step(10);
+    director.popScene();
+    rig.step(30);
+    EXPECT_EQ(game->fired, 0);
+    EXPECT_FLOAT_EQ(game->positionX(), 0);
+    EXPECT_NEAR(child->positionX(), 30, 1e-3);
+    game->resumeSchedulerAndActions();
+    rig.step(30);
+    EXPECT_EQ(game->fired, 30);
+    EXPECT_NEAR(game->positionX(), 30, 1e-3);
+}
+
 class CountingRenderer : public Renderer {
 public:
     explicit CountingRenderer(int* frames) : frames_(frames) {}

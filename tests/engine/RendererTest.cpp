@@ -130,6 +130,20 @@ TEST_P(RendererTest, TextureChangesAreUploadedAgain) {
     EXPECT_TRUE(near(canvasPixel(renderer->capture(*scene), 460, 512), 255, 255, 255));
 }
 
+// After the context is lost and made again, every texture comes back from its pixels.
+TEST_P(RendererTest, ReloadedGraphicsUploadEveryTextureAgain) {
+    Sprite* s = Sprite::createWithTexture(drawtest::quadrantTexture(8));
+    s->setScale(20);
+    s->setPosition(384, 512);
+    scene->addChild(s);
+    renderer->drawFrame(*scene);
+    EXPECT_EQ(renderer->textureCopies(), 1u);
+    renderer->reloadGraphics();
+    EXPECT_EQ(renderer->textureCopies(), 0u);
+    EXPECT_TRUE(near(canvasPixel(renderer->capture(*scene), 460, 512), 0, 255, 0));
+    EXPECT_EQ(renderer->textureCopies(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RendererTest, ::testing::Values(RenderBackend::Accelerated, RenderBackend::Software),
                          [](const auto& info) { return info.param == RenderBackend::Accelerated ? "Accelerated" : "Software"; });
 

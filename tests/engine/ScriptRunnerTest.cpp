@@ -8,9 +8,11 @@
 #include "runner/Script.h"
 #include "runner/ScriptRunner.h"
 
+#include <engine/Audio.h>
 #include <engine/Clock.h>
 #include <engine/Director.h>
 #include <engine/EditBox.h>
+#include <engine/FileSystem.h>
 #include <engine/Label.h>
 #include <engine/Layer.h>
 #include <engine/Scene.h>
@@ -20,8 +22,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <unistd.h>
 #include <sstream>
@@ -101,7 +105,11 @@ TEST(ClockSettingParse, ReadsAbsoluteAndRelativeTimes) {
 }
 
 std::string fakeEnv(const char* name) { return std::string(name) == "HOME" ? "/home/p" : ""; }
-std::string xdgEnv(const char* name) { return std::string(name) == "XDG_DATA_HOME" ? "/xdg" : "/home/p"; }
+std::string xdgEnv(const char* name) {
+    std::string n = name;
+    return n == "XDG_DATA_HOME" ? "/xdg" : n == "HOME" ? "/home/p" : "";
+}
+std::string dataDirEnv(const char* name) { return std::string(name) == "MYVUM_DATA_DIR" ? "/set" : xdgEnv(name); }
 
 TEST(CommandLine, ReadsOptionsAndDefaultsTheDataFolder) {
     auto r = runner::parseOptions({"--assets", "/a", "--lang", "nl", "--headless", "--script", "-"}, fakeEnv);
@@ -113,6 +121,8 @@ TEST(CommandLine, ReadsOptionsAndDefaultsTheDataFolder) {
     EXPECT_EQ(r.options.dataDir, "/home/p/.local/share/myvum");
     EXPECT_EQ(runner::parseOptions({}, xdgEnv).options.dataDir, "/xdg/myvum");
     EXPECT_EQ(runner::parseOptions({"--data-dir", "/d"}, xdgEnv).options.dataDir, "/d");
+    EXPECT_EQ(runner::parseOptions({}, dataDirEnv).options.dataDir, "/set");
+    EXPECT_EQ(runner::parseOptions({"--data-dir", "/d"}, dataDirEnv).options.dataDir, "/d");
     EXPECT_TRUE(runner::parseOptions({"--data-dir"}, fakeEnv).error);
     EXPECT_TRUE(runner::parseOptions({"--fullscreen"}, fakeEnv).error);
 }
@@ -284,6 +294,19 @@ TEST_F(ScriptRun, DumpsWriteJson) {
     std::ifstream in(storeFile);
     std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(text.find("\"Name\": \"say \\\"hi\\\"\""), std::string::npos) << text;
+
+    // The tree of the title: its layer's class, a picture, a caption and the node fields.
+    config.assetRoots = {runner::placeholderPackDir()};
+    auto treeFile = (dir / "tree.json").string();
+    summary = run("launch\nwait 3.2\ndump-tree " + treeFile + "\n");
+    EXPECT_EQ(summary.failed, 0) << out.str();
+    std::ifstream tin(treeFile);
+    std::string tree((std::istreambuf_iterator<char>(tin)), {});
+    for (const char* field : {"\"class\": \"MainScreen\"", "\"texture\": \"Zub_Play_button.png\"", "\"text\": \"PLAY\"",
+                              "\"tag\": ", "\"position\": [", "\"anchor\": [", "\"scale\": [", "\"rotation\": ",
+                              "\"z\": ", "\"visible\": true", "\"opacity\": 255", "\"color\": [", "\"size\": [768, 1024]",
+                              "\"children\": [{"})
+        EXPECT_NE(tree.find(field), std::string::npos) << field;
 }
 
 } // namespace
@@ -355,6 +378,51 @@ TEST_F(ScriptRun, ScreenshotThatCannotBeWrittenFailsItsLine) {
     auto summary = run("launch\nscreenshot " + (dir / "no-such-folder" / "t.png").string() + "\n");
     EXPECT_EQ(summary.failed, 1);
     EXPECT_NE(out.str().find("line 2: screenshot"), std::string::npos) << out.str();
+}
+
+// The session reads the data folder's settings file and the environment, so the window can be
+// given its collector, tracking id, ad units and asset folder.
+TEST_F(ScriptRun, SessionReadsTheSettingsOfItsDataFolder) {
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "settings.conf") << "ad_unit_interstitial = ca-app-pub-1/2\nanalytics_tracking_id=UA-9-9\n"
+                                             "asset_dir=/from-file\n";
+    config.assetRoots = {"/pack"};
+    config.environment = [](const std::string& v) -> std::optional<std::string> {
+        if (v == "MYVUM_ANALYTICS_TRACKING_ID") return "UA-7-7";
+        return std::nullopt;
+    };
+    struct Case {
+        std::string assetDir;
+        std::vector<std::string> roots;
+    };
+    for (const Case& c : {Case{"", {"/from-file", "/pack"}}, Case{"/given", {"/given", "/pack"}}}) {
+        config.assetDir = c.assetDir;
+        runner::Session session(config);
+        auto settings = [] { return engine::Director::get().settings(); };
+        EXPECT_EQ(settings().get("ad_unit_interstitial"), "ca-app-pub-1/2");
+        EXPECT_EQ(settings().get("analytics_tracking_id"), "UA-7-7");   // the environment wins
+        EXPECT_EQ(engine::Director::get().files().assetRoots(), c.roots) << c.assetDir;
+        session.restart();   // a restart makes the services again and reads them again
+        EXPECT_EQ(settings().get("ad_unit_interstitial"), "ca-app-pub-1/2");
+    }
+}
+
+// Headless there is no sound device, but a sound no asset folder has is still noticed (the asset
+// tour relies on it), logged once, and the play is recorded all the same.
+TEST_F(ScriptRun, HeadlessSoundsAreLookedUpAsOnADevice) {
+    config.assetRoots = {runner::placeholderPackDir()};
+    runner::Session session(config);
+    session.launch();
+    auto& director = engine::Director::get();
+    EXPECT_EQ(director.files().missing().count("BGM.ogg"), 0u);   // the title's music is in the pack
+    director.audio().playEffect("no such sound.ogg", false);
+    director.audio().playEffect("no such sound.ogg", false);
+    EXPECT_EQ(director.files().missing().count("no such sound.ogg"), 1u);
+    const auto& lines = session.recordings().logLines;
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("no such sound.ogg") != std::string::npos; }),
+              1);
+    EXPECT_EQ(std::count(session.recordings().sounds.begin(), session.recordings().sounds.end(), "no such sound.ogg"), 2);
 }
 
 } // namespace

@@ -66,6 +66,9 @@ public:
     void tick(float dt);
     // Draws the running scene when a renderer is installed (the runner calls this; headless only on demand).
     void draw();
+    // The device's drawing context was re-created: the renderer uploads every texture again on
+    // its next draw. Nothing of the game runs.
+    void reloadGraphics();
     // While stopped, tick() does nothing at all (no timers, no actions, no drawing).
     void startAnimation() { animating_ = true; }
     void stopAnimation() { animating_ = false; }

@@ -143,9 +143,12 @@ public:
     void unschedule(TimerFn fn);
     template <class T> void unschedule(void (T::*m)(float)) { unschedule(timerFn(m)); }
     void unscheduleAllSelectors();
-    // Holds this node's timers and actions (not its children's).
+    // Holds this node's timers and actions (not its children's) until resumeSchedulerAndActions().
+    // A hold asked for here outlasts the node's leaving and re-entering the running scene (a scene
+    // pushed over it and popped): only leaving suspends, and entering resumes, what the game let run.
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
+    bool isHeldByGame() const { return heldByGame_; }
     virtual void update(float dt) {}
 
     // --- Drawing -----------------------------------------------------------
@@ -160,6 +163,8 @@ protected:
 private:
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
+    void suspendTimersAndActions();
+    void releaseTimersAndActions();
 
     Vec2 position_;
     Vec2 anchor_;
@@ -176,6 +181,7 @@ private:
     unsigned long arrival_ = 0;
     void* userData_ = nullptr;
     bool running_ = false;
+    bool heldByGame_ = false;   // pauseSchedulerAndActions() was asked for and not yet undone
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
 };

@@ -5,6 +5,7 @@
 #include <engine/Color.h>
 #include <engine/Geometry.h>
 #include <engine/Image.h>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +46,11 @@ public:
     virtual int outputWidth() const { return 0; }
     virtual int outputHeight() const { return 0; }
     virtual RenderBackend backend() const { return RenderBackend::Software; }
+    // The drawing context was lost and made again (a device re-creating its surface): every GPU
+    // copy is forgotten, so each texture is uploaded again from its pixels when next drawn.
+    virtual void reloadGraphics() {}
+    // How many textures have a GPU copy now.
+    virtual std::size_t textureCopies() const { return 0; }
 
     // --- Called by nodes while they draw ------------------------------------------------------
     // Triangles (count a multiple of 3); a null texture fills with the vertex colours.

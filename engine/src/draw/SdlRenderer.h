@@ -23,6 +23,8 @@ public:
     int outputWidth() const override { return outW_; }
     int outputHeight() const override { return outH_; }
     RenderBackend backend() const override { return backend_; }
+    void reloadGraphics() override { uploads_->clear(); }
+    std::size_t textureCopies() const override { return uploads_->size(); }
 
     void drawTriangles(Texture* texture, const Vertex* vertices, std::size_t count, Blend blend) override;
     void pushCamera(const Node& node, const Affine& parentWorld) override;

@@ -15,6 +15,8 @@ public:
     SDL_Texture* get(Texture* texture);
     // Destroys the copies of textures only this holds.
     void sweep();
+    // Destroys every copy (the context they belonged to is gone); each is made again on demand.
+    void clear() { entries_.clear(); }
     std::size_t size() const { return entries_.size(); }
 
 private:
