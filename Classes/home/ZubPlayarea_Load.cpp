@@ -10,6 +10,7 @@
 
 #include "shell/LocalDate.h"
 
+#include <engine/Format.h>
 #include <engine/ActionInstant.h>
 #include <engine/Audio.h>
 #include <engine/Label.h>
@@ -43,11 +44,7 @@ constexpr int kActivityUnlockAbove[3] = {1, 6, 14};
 // The load shows the pet at rest only when no meter is low enough to give it a face.
 constexpr float kRestFaceAbove = 15;
 
-std::string format(const char* pattern, int value) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
+using engine::format;
 
 // Palette colour `index`, or white for an index the palette does not have.
 template <std::size_t N>

@@ -1,23 +1,12 @@
 #include "home/ZubStoreKeys.h"
 
 #include <array>
-#include <cstdarg>
-#include <cstdio>
+#include <engine/Format.h>
 
 namespace zubkeys {
 namespace {
 
-std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-
-std::string format(const char* fmt, ...) {
-    char buffer[160];
-    va_list args;
-    va_start(args, fmt);
-    int length = std::vsnprintf(buffer, sizeof buffer, fmt, args);
-    va_end(args);
-    if (length < 0) return {};
-    return std::string(buffer, std::size_t(length) < sizeof buffer ? std::size_t(length) : sizeof buffer - 1);
-}
+using engine::format;
 
 // Index = closet category; categories 1 and 3 have no word of their own.
 constexpr std::array<std::string_view, 17> kClothesWords{

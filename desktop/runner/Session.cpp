@@ -59,7 +59,7 @@ void Session::installServices() {
 }
 
 void Session::installClock(double epochSeconds) {
-    auto clock = std::make_unique<runner::ScriptClock>(epochSeconds);
+    auto clock = std::make_unique<engine::FixedClock>(epochSeconds);
     clock_ = clock.get();
     engine::Director::get().setClock(std::move(clock));
 }

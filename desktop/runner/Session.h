@@ -4,7 +4,7 @@
 // and by the script runner. Engine thread only; one session a process at a time.
 #include "LogCapture.h"
 #include "Recordings.h"
-#include "ScriptClock.h"
+#include <engine/Clock.h>
 
 #include <engine/Application.h>
 #include <engine/Geometry.h>
@@ -80,7 +80,7 @@ private:
     LogCapture logCapture_;
     std::unique_ptr<engine::Application> app_;
     std::map<int, engine::Ptr<engine::Touch>> fingers_;
-    runner::ScriptClock* clock_ = nullptr;   // owned by the director; headless only
+    engine::FixedClock* clock_ = nullptr;   // owned by the director; headless only
     std::optional<std::uint64_t> seed_;
     double startTime_ = 0;
 };

@@ -1,5 +1,6 @@
 #include <engine/Clock.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <sys/time.h>
 
@@ -19,7 +20,8 @@ std::tm SystemClock::localTime() const {
 }
 
 std::tm FixedClock::localTime() const {
-    std::time_t t = std::time_t(now_);
+    // Rounded to the microsecond first, so 1.9999999 s of float frame steps read as 2 s.
+    std::time_t t = std::time_t(std::floor(base_ + std::round(elapsed_ * 1e6) / 1e6));
     std::tm out{};
     localtime_r(&t, &out);
     return out;
@@ -34,7 +36,7 @@ void FixedClock::setLocal(int year, int month, int day, int hour, int minute, in
     tm.tm_min = minute;
     tm.tm_sec = second;
     tm.tm_isdst = -1;
-    now_ = double(std::mktime(&tm));
+    set(double(std::mktime(&tm)));
 }
 
 std::uint32_t SystemRandom::arc4random() {

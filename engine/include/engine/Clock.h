@@ -24,19 +24,22 @@ public:
     std::tm localTime() const override;
 };
 
-// A clock that moves only when told: set it, then advance it with game time.
+// A clock that moves only when told: set it, then advance it with game time. Game time is summed
+// apart from the date, so thousands of small frame steps add up exactly instead of being rounded
+// away against a large epoch value.
 class FixedClock : public Clock {
 public:
-    explicit FixedClock(double epochSeconds = 0) : now_(epochSeconds) {}
-    double now() const override { return now_; }
+    explicit FixedClock(double epochSeconds = 0) : base_(epochSeconds) {}
+    double now() const override { return base_ + elapsed_; }
     std::tm localTime() const override;
-    void advance(double seconds) override { now_ += seconds; }
-    void set(double epochSeconds) { now_ = epochSeconds; }
+    void advance(double seconds) override { elapsed_ += seconds; }
+    void set(double epochSeconds) { base_ = epochSeconds; elapsed_ = 0; }
     // Sets the clock to a local date and time (month 1-12).
     void setLocal(int year, int month, int day, int hour, int minute, int second);
 
 private:
-    double now_;
+    double base_;
+    double elapsed_ = 0;
 };
 
 // The C library's random sources: arc4random (32-bit) and lrand48 / srand48.
