@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
+class QUVArray;
+
 namespace shell {
 
 inline std::vector<engine::FiniteTimeAction*> nullEnded(std::initializer_list<engine::FiniteTimeAction*> list) {
@@ -15,5 +17,11 @@ inline std::vector<engine::FiniteTimeAction*> nullEnded(std::initializer_list<en
     }
     return kept;
 }
+
+// `first`, then the list up to its first null; nothing at all when `first` is null.
+std::vector<engine::FiniteTimeAction*> nullEnded(engine::FiniteTimeAction* first, const std::vector<engine::FiniteTimeAction*>& rest);
+
+// The actions held by an array, in order (other objects are skipped).
+std::vector<engine::FiniteTimeAction*> actionsOf(QUVArray* actions);
 
 } // namespace shell

@@ -1,23 +1,7 @@
 #include "shell/QUVSequence.h"
 
-#include "shell/QUVArray.h"
-
-engine::Sequence* QUVSequence::applyWithArray(QUVArray* actions) {
-    std::vector<engine::FiniteTimeAction*> list;
-    for (unsigned i = 0; actions && i < actions->fetchObjectCount(); ++i) {
-        if (auto* action = dynamic_cast<engine::FiniteTimeAction*>(actions->fetchObject(i))) list.push_back(action);
-    }
-    return engine::Sequence::create(list);
-}
+engine::Sequence* QUVSequence::applyWithArray(QUVArray* actions) { return engine::Sequence::create(shell::actionsOf(actions)); }
 
 engine::Sequence* QUVSequence::applyWithVariableList(engine::FiniteTimeAction* first, const std::vector<engine::FiniteTimeAction*>& list) {
-    std::vector<engine::FiniteTimeAction*> kept;
-    if (first) {
-        kept.push_back(first);
-        for (auto* action : list) {
-            if (!action) break;
-            kept.push_back(action);
-        }
-    }
-    return engine::Sequence::create(kept);
+    return engine::Sequence::create(shell::nullEnded(first, list));
 }
