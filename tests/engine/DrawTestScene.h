@@ -1,10 +1,43 @@
 #pragma once
-// Pieces shared by the drawing tests: generated textures and pixel checks.
+// Pieces shared by the drawing tests: a fixture per backend, generated textures and pixel checks.
+#include <engine/Director.h>
 #include <engine/Image.h>
+#include <engine/Renderer.h>
+#include <engine/Scene.h>
 #include <engine/Texture.h>
+#include <gtest/gtest.h>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 namespace drawtest {
+
+// A fresh director, an empty scene and an offscreen renderer of the backend under test.
+class BackendTest : public ::testing::TestWithParam<engine::RenderBackend> {
+protected:
+    void startRenderer(int width, int height) {
+        engine::Director::reset();
+        renderer = engine::makeOffscreenRenderer(width, height, GetParam());
+        ASSERT_TRUE(renderer);
+        scene = engine::Scene::create();
+    }
+    void TearDown() override {
+        scene.reset();
+        renderer.reset();
+        engine::Director::get().pool().drain();
+    }
+    std::unique_ptr<engine::Renderer> renderer;
+    engine::Ptr<engine::Scene> scene;
+};
+
+inline std::string backendName(const ::testing::TestParamInfo<engine::RenderBackend>& info) {
+    return info.param == engine::RenderBackend::Accelerated ? "Accelerated" : "Software";
+}
+
+#define DRAW_TEST_ON_BOTH_BACKENDS(Suite)                                                                   \
+    INSTANTIATE_TEST_SUITE_P(Backends, Suite,                                                               \
+                             ::testing::Values(engine::RenderBackend::Accelerated, engine::RenderBackend::Software), \
+                             drawtest::backendName)
 
 // A square picture: left half red, right half green, with a blue top-left quarter.
 inline engine::Texture* quadrantTexture(int n = 64) {

@@ -95,21 +95,9 @@ void expectMatchesGolden(const Image& actual, const std::string& name) {
 }
 
 // Both backends are held to the same pictures: the fallback must look like the real thing.
-class GoldenTest : public ::testing::TestWithParam<RenderBackend> {
+class GoldenTest : public drawtest::BackendTest {
 protected:
-    void SetUp() override {
-        Director::reset();
-        renderer = makeOffscreenRenderer(768, 1024, GetParam());
-        ASSERT_TRUE(renderer);
-        scene = Scene::create();
-    }
-    void TearDown() override {
-        scene.reset();
-        renderer.reset();
-        Director::get().pool().drain();
-    }
-    std::unique_ptr<Renderer> renderer;
-    Ptr<Scene> scene;
+    void SetUp() override { startRenderer(768, 1024); }
 };
 
 TEST_P(GoldenTest, SpriteLayerAndLabel) {
@@ -156,7 +144,6 @@ TEST_P(GoldenTest, ProgressBarsAndFlippedPanel) {
     expectMatchesGolden(renderer->capture(*scene), "progress_and_flip");
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, GoldenTest, ::testing::Values(RenderBackend::Accelerated, RenderBackend::Software),
-                         [](const auto& info) { return info.param == RenderBackend::Accelerated ? "Accelerated" : "Software"; });
+DRAW_TEST_ON_BOTH_BACKENDS(GoldenTest);
 
 } // namespace

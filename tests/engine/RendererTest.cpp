@@ -12,22 +12,13 @@ using drawtest::near;
 
 namespace {
 
-class RendererTest : public ::testing::TestWithParam<RenderBackend> {
+class RendererTest : public drawtest::BackendTest {
 protected:
     void SetUp() override {
-        Director::reset();
-        renderer = makeOffscreenRenderer(384, 512, GetParam());
-        ASSERT_TRUE(renderer);
-        scene = Scene::create();
+        startRenderer(384, 512);
+        if (HasFatalFailure()) return;
         scene->addChild(ColorLayer::create({0, 0, 255, 255}));
     }
-    void TearDown() override {
-        scene.reset();
-        renderer.reset();
-        Director::get().pool().drain();
-    }
-    std::unique_ptr<Renderer> renderer;
-    Ptr<Scene> scene;
 };
 
 TEST_P(RendererTest, ColourLayerFillsTheStretchedCanvas) {
@@ -144,7 +135,6 @@ TEST_P(RendererTest, ReloadedGraphicsUploadEveryTextureAgain) {
     EXPECT_EQ(renderer->textureCopies(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, RendererTest, ::testing::Values(RenderBackend::Accelerated, RenderBackend::Software),
-                         [](const auto& info) { return info.param == RenderBackend::Accelerated ? "Accelerated" : "Software"; });
+DRAW_TEST_ON_BOTH_BACKENDS(RendererTest);
 
 } // namespace
