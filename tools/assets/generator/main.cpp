@@ -1,4 +1,5 @@
-// Generates the placeholder asset pack from the manifest: placeholder_gen MANIFEST OUT_DIR FONT.
+// Generates the placeholder asset pack from the manifests: placeholder_gen OUT_DIR FONT MANIFEST...
+// Each concern of the game may keep its own manifest file; entries are read in the order given.
 #include "Manifest.h"
 #include "Writers.h"
 
@@ -12,8 +13,8 @@
 #include <map>
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: placeholder_gen MANIFEST OUT_DIR FONT\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: placeholder_gen OUT_DIR FONT MANIFEST...\n");
         return 2;
     }
     if (SDL_Init(0) != 0 || TTF_Init() != 0 || !(IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG)) {
@@ -21,8 +22,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        auto entries = assets::readManifest(argv[1]);
-        assets::Pack pack{std::string(argv[2]) + "/", argv[3]};
+        std::vector<assets::Entry> entries;
+        for (int i = 3; i < argc; ++i) {
+            auto more = assets::readManifest(argv[i]);
+            entries.insert(entries.end(), more.begin(), more.end());
+        }
+        assets::Pack pack{std::string(argv[1]) + "/", argv[2]};
         std::filesystem::create_directories(pack.dir);
         std::vector<std::string> captions;
         std::map<std::string, assets::Entry> pictures;
