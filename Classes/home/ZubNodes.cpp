@@ -1,5 +1,7 @@
 #include "home/ZubNodes.h"
 
+#include <engine/MoveActions.h>
+
 namespace zubnodes {
 
 engine::Sprite* image(const std::string& file) {
@@ -17,10 +19,34 @@ engine::MenuItem* imageItem(const std::string& file, engine::Ref* target, engine
     return engine::MenuItemSprite::create(engine::Sprite::create(), engine::Sprite::create(), target, fn);
 }
 
+engine::MenuItem* imageItem(const std::string& file, engine::MenuCallback callback) {
+    if (auto* item = engine::MenuItemImage::create(file, file, "", callback)) return item;
+    return engine::MenuItemSprite::create(engine::Sprite::create(), engine::Sprite::create(), nullptr, std::move(callback));
+}
+
 engine::Menu* menuWith(engine::MenuItem* item, engine::Vec2 position) {
     auto* menu = engine::Menu::createWithItem(item);
     menu->setPosition(position);
     return menu;
+}
+
+void reparent(engine::Node* node, engine::Node* parent, int z) {
+    if (!node || !parent) return;
+    engine::Ptr<engine::Node> keep(node);
+    node->removeFromParent(false);
+    parent->addChild(node, z);
+}
+
+void placeAt(engine::Node* node, engine::Vec2 at) {
+    if (!node) return;
+    node->stopAllActions();
+    node->setPosition(at);
+}
+
+void slideTo(engine::Node* node, engine::Vec2 to, float seconds) {
+    if (!node) return;
+    node->stopAllActions();
+    node->runAction(engine::MoveTo::create(seconds, to));
 }
 
 } // namespace zubnodes

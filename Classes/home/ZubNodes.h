@@ -14,7 +14,15 @@ engine::Sprite* image(const std::string& file);
 engine::Sprite* frame(const std::string& name);
 // An image item calling fn on target, with the same picture for both states.
 engine::MenuItem* imageItem(const std::string& file, engine::Ref* target, engine::MenuFn fn);
+// The same for a callback (for actions that take no sender).
+engine::MenuItem* imageItem(const std::string& file, engine::MenuCallback callback);
 // A menu holding one item, placed at `position` (menus sit at the window centre unless placed).
 engine::Menu* menuWith(engine::MenuItem* item, engine::Vec2 position);
+// Moves a node to another parent without stopping what it runs; held meanwhile, so a node only
+// its old parent owned survives the move.
+void reparent(engine::Node* node, engine::Node* parent, int z);
+// Stops what a node runs and puts it at a point at once / moves it there in `seconds`.
+void placeAt(engine::Node* node, engine::Vec2 at);
+void slideTo(engine::Node* node, engine::Vec2 to, float seconds);
 
 } // namespace zubnodes

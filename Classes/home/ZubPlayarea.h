@@ -18,6 +18,7 @@
 #include <box2d/box2d.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -898,6 +899,66 @@ public:
     void restartRope(float dt = 0);
     void Ohh_Expression_Rope_Game();
     void Gameroom_Trampoline_Jump();
+
+    // --- Potions, game-room play, sleep, bedroom panels, photo, gift buttons, identity card --------
+    // potions (ZubPlayarea_Potions.cpp; the shop's nodes in ZubPlayarea_PotionShop.cpp)
+    void Create_Potion_Shop();
+    // A BUY button; its tag 201 + k names potion k.
+    void Buy_Potions_Action(engine::Ref* sender);
+    // The translated name of potion 1..8; none for any other number.
+    std::optional<std::string> Get_Potion_Text(int potion) const;
+    // 0 none held, 1 exactly one kind held, 2 two or more kinds.
+    int Get_Potion_Item_Count() const;
+    // Shows kind k in the bathroom: picture, "name (count)" and Visible_Potion.
+    void Show_Potion(int kind);
+    void Show_No_Potion();
+    // The effect of kind k on an accepting pet; false when the potion is refused and kept.
+    bool Give_Potion(int kind);
+    // star steps and the level-up (stars and levels), the not-enough-coins popup (its panel)
+    void Update_Zub_Level();
+    void Increse_Vum_Level(int add_level);
+    void Open_NEC_Popup();
+    // game room (ZubPlayarea_GameroomPlay.cpp; the ball's world in ZubPlayarea_BallWorld.cpp)
+    void Page_Gameroom_Activity(int direction);
+    // A tap while the rope runs and the pet is idle: the pet jumps it.
+    void Gameroom_Rope_Jump();
+    void Start_Rope_Game(float dt = 0);
+    void Check_Rope_Game_Collision(float dt = 0);
+    void setRopeDown();
+    void setRopeUp();
+    void Ohh_Expression_Jump_Game(int taps);
+    // The jump both activities share: lips, body, shadow; `height` in canvas units.
+    void Run_Activity_Jump(float height);
+    // A star step two times in five.
+    void Maybe_Update_Zub_Level();
+    // sleep (ZubPlayarea_Sleep.cpp)
+    void Sleep_Zub();
+    void Increse_Energy(float dt = 0);
+    // bedroom menu, settings, tutorial (nodes: ZubPlayarea_BedroomPanels.cpp; behaviour:
+    // ZubPlayarea_BedroomMenu.cpp)
+    void Setting_Open_Action(engine::Ref* sender);
+    void Close_Setting_Action(engine::Ref* sender);
+    void Menu_Setting_Action(engine::Ref* sender);
+    void Tutorial_Open_Action(engine::Ref* sender);
+    void Tutorial_Action_Next(engine::Ref* sender);
+    void Close_Tutorial_Action(engine::Ref* sender);
+    void Show_Tutorial_Page(int page);
+    void Share_Open_Action(engine::Ref* sender);
+    // photo (ZubPlayarea_Photo.cpp)
+    void Create_Photo_Panel();
+    void Photosave_Action(engine::Ref* sender);
+    // gift popup's buttons (ZubPlayarea_GiftButtons.cpp)
+    void Use_Gift_Action(engine::Ref* sender);
+    void Use_Gift_Later_Action(engine::Ref* sender);
+    void Facebook_Share_Gift_Action(engine::Ref* sender);
+    // identity card and pet chooser (ZubPlayarea_IdCard.cpp)
+    void Create_Zub_Id_Card();
+    void editBoxEditingDidBegin(engine::EditBox* box) override;
+    void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
+    void editBoxReturn(engine::EditBox* box) override;
+    void editBoxEditingDidEnd(engine::EditBox* box) override;
+    // The chooser's tick: shown exactly while the pet shown is the current one.
+    void Show_Chooser_Zub(int zub);
 
     // The food type's name 1..5 (ZubPlayarea_Texts.cpp).
     std::string Get_Food_Item_Text(int type) const;

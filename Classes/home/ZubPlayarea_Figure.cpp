@@ -57,15 +57,15 @@ void ZubPlayarea::Create_Sprites() {
     // the unlock and buy tags: built with the popups
     Create_Bathroom();
     Create_Soap_Bubbles();
-    // the potion shop: built with the popups
+    Create_Potion_Shop();
     Create_Bathroom_Potion_Display();
     Create_Pee_And_Poo();
     Create_Laboratory();
-    // the identity card: built with the popups
+    Create_Zub_Id_Card();
     Create_Gameroom();
     // the mini-game list: built with the popups
     Create_Gameroom_Toys();
-    // the photo panel: built with the popups
+    Create_Photo_Panel();
 }
 
 void ZubPlayarea::Create_Zub() {

@@ -83,6 +83,8 @@ void ZubPlayarea::Jump_To_View(int view) {
         }
     Current_View = view;
     Set_View_Title(Get_View_Name(view));
+    // As paging does: the rope, ball and trampoline must not play on over another room.
+    Stop_Gameroom_Activities();
     Close_All_Popup();
     engine::Director::get().audio().stopAllEffects();
 }

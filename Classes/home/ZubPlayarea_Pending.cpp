@@ -15,20 +15,13 @@ void ZubPlayarea::Insert_Customization_Data(float) {}
 // The stored food cart. Filled by the food catalogue.
 void ZubPlayarea::Reload_Food_Cart(float) {}
 
-// The stored potion counts. Filled by the potions.
-void ZubPlayarea::Reload_Potion_Data(float) {}
-
 // The stored clothes flags and wear records. Filled by the catalogue records.
 void ZubPlayarea::Reload_Closet_Data(float) {}
 
 // The stored decoration flags and placed decorations. Filled by the catalogue records.
 void ZubPlayarea::Reload_Customization_Data(float) {}
 
-// The game room's ball world. Filled by the game room activities.
-void ZubPlayarea::Create_Physics() {}
-
-// The two buttons under the status bar. Filled by the photo panel and the room decoration.
-void ZubPlayarea::Save_Photo_Action(engine::Ref*) {}
+// The customise button under the status bar. Filled by the room decoration.
 void ZubPlayarea::Customization_Action(engine::Ref*) {}
 
 // Panels the second builder makes after the kitchen and the bedroom. Filled by the food menu, the
@@ -36,27 +29,16 @@ void ZubPlayarea::Customization_Action(engine::Ref*) {}
 // and not-enough-coins popups. Each is null until then, and everything that closes panels skips it.
 void ZubPlayarea::Create_Food_Menu() {}
 void ZubPlayarea::Create_Closet_Panel() {}
-void ZubPlayarea::Create_Bedroom_Menu_Panels() {}
 void ZubPlayarea::Create_Decor_Panel() {}
 void ZubPlayarea::Create_Level_Up_Gift_Nec_Popups() {}
 
 // The rooms' own buttons. Filled by the potions, the identity card and pet chooser, the mini-game
 // list, the game room activities, feeding, the closet, the bedroom menu and sleeping.
-void ZubPlayarea::Potion_Button_Action_Bathroom(engine::Ref*) {}
-void ZubPlayarea::Next_Button_Action_Bathroom(engine::Ref*) {}
-void ZubPlayarea::Prev_Button_Action_Bathroom(engine::Ref*) {}
-void ZubPlayarea::Zub_Id_Button_Action_Laboratory(engine::Ref*) {}
-void ZubPlayarea::Next_Btn_Action_Multiple_Zub(engine::Ref*) {}
-void ZubPlayarea::Prev_Btn_Action_Multiple_Zub(engine::Ref*) {}
 void ZubPlayarea::MiniGame_Button_Action_Gameroom(engine::Ref*) {}
-void ZubPlayarea::Next_Button_Action_Gameroom(engine::Ref*) {}
-void ZubPlayarea::Prev_Button_Action_Gameroom(engine::Ref*) {}
 void ZubPlayarea::Food_Button_Action_Kitchen(engine::Ref*) {}
 void ZubPlayarea::Next_Button_Action_Kitchen(engine::Ref*) {}
 void ZubPlayarea::Prev_Button_Action_Kitchen(engine::Ref*) {}
 void ZubPlayarea::Closet_Button_Action_Bedroom(engine::Ref*) {}
-void ZubPlayarea::Menu_Button_Action_Bedroom(engine::Ref*) {}
-void ZubPlayarea::Night_Lamp_Button_Action_Bedroom(engine::Ref*) {}
 
 // Closing and paging back the panels, called by the back key, room paging, the shortcuts and
 // closing everything at once. Filled by the closet, the decoration, the potions, the food menu,
@@ -66,17 +48,10 @@ void ZubPlayarea::Close_Action_Closet() {}
 void ZubPlayarea::Back_Action_Closet() {}
 void ZubPlayarea::Close_Customization_Action() {}
 void ZubPlayarea::Back_Customization_Action() {}
-void ZubPlayarea::Close_Potion_Action() {}
 void ZubPlayarea::Close_Food_Menu_Action(engine::Ref*) {}
 void ZubPlayarea::Back_Food_Menu_Action(engine::Ref*) {}
-void ZubPlayarea::Close_Zub_Id_Popup() {}
-void ZubPlayarea::Close_Photosave_Action() {}
-void ZubPlayarea::Tutorial_Action_Prev() {}
-void ZubPlayarea::Back_Setting_Action() {}
-void ZubPlayarea::Close_Menu_Action_Bedroom() {}
 void ZubPlayarea::Close_Minigames_Level_Action() {}
 void ZubPlayarea::Not_Enough_Coins_Popup_Action(engine::Ref*) {}
-void ZubPlayarea::Wake_Up_Zub() {}
 
 // What the touch dispatcher hands over. Filled by the closet and the decoration (paying at the
 // unlock and buy tags), washing (soap and shower), feeding (the food drop), the potions (the potion
@@ -92,10 +67,9 @@ void ZubPlayarea::Shower_Rub() {}
 void ZubPlayarea::Soap_Put_Back() {}
 void ZubPlayarea::Shower_Put_Back() {}
 void ZubPlayarea::Food_Drop() {}
-void ZubPlayarea::Potion_Drop() {}
-void ZubPlayarea::Gameroom_Start_Activity(int) {}
-void ZubPlayarea::Gameroom_Kick_Ball(bool) {}
-void ZubPlayarea::restartRope(float) {}
-void ZubPlayarea::Ohh_Expression_Rope_Game() {}
-void ZubPlayarea::Gameroom_Trampoline_Jump() {}
 
+// The star step, the level-up and the not-enough-coins popup, which potions, sleep and play use.
+// Filled by the stars and levels and the popups.
+void ZubPlayarea::Update_Zub_Level() {}
+void ZubPlayarea::Increse_Vum_Level(int) {}
+void ZubPlayarea::Open_NEC_Popup() {}

@@ -33,13 +33,6 @@ engine::Audio& audio() { return engine::Director::get().audio(); }
 
 bool hit(const engine::Node* node, engine::Vec2 point) { return node && node->boundingBox().containsPoint(point); }
 
-// Moves a node to another parent without stopping what it runs.
-void reparent(engine::Node* node, engine::Node* parent, int z) {
-    engine::Ptr<engine::Node> keep(node);
-    node->removeFromParent(false);
-    parent->addChild(node, z);
-}
-
 } // namespace
 
 void ZubPlayarea::Read_Touch(const engine::TouchSet& touches) {
@@ -109,7 +102,7 @@ void ZubPlayarea::onTouchesBegan(const engine::TouchSet& touches) {
     if (hit(Gameroom_Picture, at) && activity == 2 && Rope_Sprite && Rope_Sprite->numberOfRunningActions() == 0 &&
         Is_Rope_Game_On)
         scheduleOnce(&ZubPlayarea::restartRope, 2.0f);
-    if (Idle_Animation_On && activity == 2 && Is_Rope_Game_On) Ohh_Expression_Rope_Game();
+    if (Idle_Animation_On && activity == 2 && Is_Rope_Game_On) Gameroom_Rope_Jump();
     if (Zub_Box().containsPoint(at) && hit(Trampoline_Sprite, at) && activity == 3 && Is_Jump_Game_On)
         Gameroom_Trampoline_Jump();
 }
@@ -129,12 +122,12 @@ bool ZubPlayarea::Pay_For_Mess(engine::Sprite* mess, int coins) {
 // Drawn over the pet while it follows the finger.
 void ZubPlayarea::Pick_Up_Potion() {
     Potion_Drag_State = 1;
-    reparent(Potion_Sprite, this, kPotionDragZ);
+    zubnodes::reparent(Potion_Sprite, this, kPotionDragZ);
 }
 
 void ZubPlayarea::Pick_Up_Food() {
     Food_Drag_State = 1;
-    reparent(Food_Plate_Sprite.get(), this, kFoodDragZ);
+    zubnodes::reparent(Food_Plate_Sprite.get(), this, kFoodDragZ);
     Food_Plate_Sprite->setPosition(Touch_Point);
     Idle_Animation_On = false;
 }

@@ -72,6 +72,11 @@ void ZubPlayarea::update(float) {
         case Pulse_Change::Stop:
             for (engine::Node* node : {static_cast<engine::Node*>(Energy_Bar_Front), static_cast<engine::Node*>(Energy_Button), bar})
                 if (node) node->stopAllActions();
+            // The lamp pulses with the bar (the 7 s pulse starts it) and must calm down with it.
+            if (Lamp_Button) {
+                Lamp_Button->stopAllActions();
+                Lamp_Button->setScale(1);
+            }
             break;
         case Pulse_Change::None: break;
         }

@@ -46,6 +46,8 @@ wait 3
 tap 387 297
 wait 8
 expect-scene ZubPlayarea
+tap 680 820
+wait 0.3
 )";
     for (const char* room : {"LABORATORY", "GAME ROOM", "BEDROOM", "KITCHEN", "BATHROOM"}) {
         t += std::string("expect-text ") + room + "\nscreenshot " + dir + "/room.png\ntap 718 512\nwait 0.5\n";
