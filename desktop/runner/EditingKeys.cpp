@@ -4,11 +4,13 @@
 
 namespace runner {
 
-bool isEditingText(const engine::Node& root) {
-    if (auto* box = dynamic_cast<const engine::EditBox*>(&root); box && box->isEditing()) return true;
-    for (const engine::Node* child : root.children())
-        if (isEditingText(*child)) return true;
-    return false;
+bool isEditingText(const engine::Node& root) { return editingBox(const_cast<engine::Node&>(root)) != nullptr; }
+
+engine::EditBox* editingBox(engine::Node& root) {
+    if (auto* box = dynamic_cast<engine::EditBox*>(&root); box && box->isEditing()) return box;
+    for (engine::Node* child : root.children())
+        if (auto* box = editingBox(*child)) return box;
+    return nullptr;
 }
 
 } // namespace runner

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <type_traits>
 
 namespace runner {
@@ -130,6 +131,24 @@ Outcome expectUrl(const engine::Application* app, const std::string& prefix) {
     std::vector<std::string> urls = app ? app->openedURLs() : std::vector<std::string>{};
     bool present = std::any_of(urls.begin(), urls.end(), [&](const std::string& u) { return u.rfind(prefix, 0) == 0; });
     return {present, "an opened URL starting with " + jsonString(prefix), "opened: " + listOf(urls, "none")};
+}
+
+} // namespace runner
+
+namespace runner {
+
+Outcome expectPng(const std::string& path, int width, int height) {
+    const std::string expected = "a PNG of " + std::to_string(width) + " x " + std::to_string(height) + " at " + path;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {false, expected, "no such file"};
+    unsigned char head[24] = {};
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (in.gcount() < 24 || !std::equal(kSignature, kSignature + 8, head) || std::string(head + 12, head + 16) != "IHDR")
+        return {false, expected, "not a PNG file"};
+    auto word = [&](int at) { return int(head[at]) << 24 | int(head[at + 1]) << 16 | int(head[at + 2]) << 8 | int(head[at + 3]); };
+    const int w = word(16), h = word(20);
+    return {w == width && h == height, expected, "a PNG of " + std::to_string(w) + " x " + std::to_string(h)};
 }
 
 } // namespace runner

@@ -27,6 +27,8 @@ Outcome expectLog(const Recordings& r, const std::string& text);
 Outcome expectSound(const Recordings& r, const std::string& file);
 Outcome expectHostCount(const Recordings& r, const std::string& method, int atLeast, bool exactly);
 Outcome expectHostArg(const Recordings& r, const std::string& method, const std::string& argument);
+// A PNG file of width x height pixels at `path`.
+Outcome expectPng(const std::string& path, int width, int height);
 Outcome expectUrl(const engine::Application* app, const std::string& prefix);
 
 } // namespace runner

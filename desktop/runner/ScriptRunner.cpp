@@ -3,9 +3,12 @@
 #include "ClockSetting.h"
 #include "CommandTable.h"
 #include "Dumps.h"
+#include "EditingKeys.h"
 #include "Expectations.h"
 
 #include <engine/Director.h>
+#include <engine/EditBox.h>
+#include <engine/FileSystem.h>
 #include <engine/Scene.h>
 #include <engine/Store.h>
 
@@ -27,6 +30,11 @@ const std::string& arg(const Command& c, std::size_t i) {
 }
 engine::Vec2 point(const Command& c, std::size_t i) { return {num(c, i), num(c, i + 1)}; }
 const engine::Scene* scene() { return engine::Director::get().runningScene(); }
+// Where typed text goes: the edit box of the running scene that is editing.
+engine::EditBox* typingBox() {
+    auto* running = engine::Director::get().runningScene();
+    return running ? editingBox(*running) : nullptr;
+}
 
 void storeSet(engine::Store& store, const std::string& key, const std::string& type, const std::string& value) {
     if (type == "int") store.setInt(key, std::stoi(value));
@@ -91,6 +99,14 @@ std::map<std::string, ScriptRunner::Handler> ScriptRunner::buildHandlers() {
              session_.frame(dt_);
              session_.touchUp(0, to);
          }},
+        {"type", [this, check](const Command& cmd) {
+             if (auto* box = typingBox()) box->insertText(cmd.args[0]);
+             else report(cmd, false, "an edit box editing", "none");
+         }},
+        {"type-return", [this, check](const Command& cmd) {
+             if (auto* box = typingBox()) box->pressReturn();
+             else report(cmd, false, "an edit box editing", "none");
+         }},
         {"back", [this, check](const Command&) { session_.backKey(); }},
         {"tilt", [this, check](const Command& cmd) { session_.tilt(num(cmd, 0), num(cmd, 1), num(cmd, 2)); }},
         {"background", [this, check](const Command&) { session_.background(); }},
@@ -116,6 +132,9 @@ std::map<std::string, ScriptRunner::Handler> ScriptRunner::buildHandlers() {
         {"expect-host-count", [this, check](const Command& cmd) { check(cmd, expectHostCount(session_.recordings(), cmd.args[0], integer(cmd, 1), true)); }},
         {"expect-host-arg", [this, check](const Command& cmd) { check(cmd, expectHostArg(session_.recordings(), cmd.args[0], cmd.args[1])); }},
         {"expect-url", [this, check](const Command& cmd) { check(cmd, expectUrl(session_.application(), cmd.args[0])); }},
+        {"expect-png", [this, check](const Command& cmd) {
+             check(cmd, expectPng(engine::Director::get().files().writablePath() + cmd.args[0], integer(cmd, 1), integer(cmd, 2)));
+         }},
         {"dump-tree", [this, check](const Command& cmd) {
              bool ok = scene() && writeFile(cmd.args[0], treeJson(*scene()));
              report(cmd, ok, "the scene tree written", scene() ? "cannot write the file" : "no running scene");
