@@ -1,4 +1,4 @@
-#include "minigames/ContactList/MyContactListener.h"
+#include "minigames/Physics/MyContactListener.h"
 
 #include <engine/Physics.h>
 

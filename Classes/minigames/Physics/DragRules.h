@@ -1,0 +1,19 @@
+#pragma once
+// Rules the ball-throwing games share for a held ball (design units).
+#include <engine/Geometry.h>
+
+namespace physicsgames {
+
+// A touch grabs the ball when it lies inside the ball's circle.
+inline bool Touch_In_Ball(engine::Vec2 ballCentre, float radius, engine::Vec2 touch) {
+    const engine::Vec2 d = touch - ballCentre;
+    return d.x * d.x + d.y * d.y <= radius * radius;
+}
+
+// A held ball follows the finger while its centre is below y 264 and the finger above y 80;
+// past either line it is let go.
+inline bool Drag_Keeps_Hold(engine::Vec2 ballCentre, engine::Vec2 touch) {
+    return ballCentre.y < 264 && touch.y > 80;
+}
+
+} // namespace physicsgames
