@@ -1,6 +1,7 @@
 #include "minigames/Bowling/Bowling.h"
 
 #include "home/ZubNodes.h"
+#include "minigames/Physics/DragRules.h"
 #include "minigames/common/MiniGameRegistry.h"
 
 #include <engine/ActionInterval.h>
@@ -85,26 +86,20 @@ void Bowling::update(float) {
     if (Score_Label) Score_Label->setString(std::to_string(Game_Score));
 }
 
-engine::Touch* Bowling::Holding_Touch(const engine::TouchSet& touches) const {
-    for (auto* touch : touches)
-        if (touch->id() == Holding_Finger_) return touch;
-    return nullptr;
-}
-
 void Bowling::Game_Touches_Began(const engine::TouchSet& touches) {
     // One finger holds the ball: a second finger finds it taken and makes no second joint.
     if (Table_->Grab(Touch_Point)) Holding_Finger_ = touches.front()->id();
 }
 
 void Bowling::onTouchesMoved(const engine::TouchSet& touches) {
-    engine::Touch* touch = Holding_Touch(touches);
+    engine::Touch* touch = physicsgames::Touch_Of_Finger(touches, Holding_Finger_);
     if (!touch || !Table_->Is_Dragging) return;
     Touch_Point = convertTouchToNodeSpace(touch);
     if (!Table_->Drag(Touch_Point)) Release_Ball();
 }
 
 void Bowling::onTouchesEnded(const engine::TouchSet& touches) {
-    engine::Touch* touch = Holding_Touch(touches);
+    engine::Touch* touch = physicsgames::Touch_Of_Finger(touches, Holding_Finger_);
     if (!touch) return;
     Touch_Point = convertTouchToNodeSpace(touch);
     if (Table_->Drag_Joint) Release_Ball();

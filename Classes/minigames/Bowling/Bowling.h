@@ -36,8 +36,6 @@ public:
 
 private:
     void Release_Ball();
-    // The touch of the finger holding the ball in this set, or null.
-    engine::Touch* Holding_Touch(const engine::TouchSet& touches) const;
 
     std::unique_ptr<BowlingTable> Table_;
     int Holding_Finger_ = -1;   // id of the touch that grabbed the ball

@@ -1,6 +1,7 @@
 #pragma once
 // Rules the ball-throwing games share for a held ball (design units).
 #include <engine/Geometry.h>
+#include <engine/Touch.h>
 
 namespace physicsgames {
 
@@ -14,6 +15,13 @@ inline bool Touch_In_Ball(engine::Vec2 ballCentre, float radius, engine::Vec2 to
 // past either line it is let go.
 inline bool Drag_Keeps_Hold(engine::Vec2 ballCentre, engine::Vec2 touch) {
     return ballCentre.y < 264 && touch.y > 80;
+}
+
+// The touch of finger `id` in a set, or null: only the finger that holds a ball moves or drops it.
+inline engine::Touch* Touch_Of_Finger(const engine::TouchSet& touches, int id) {
+    for (auto* touch : touches)
+        if (touch->id() == id) return touch;
+    return nullptr;
 }
 
 } // namespace physicsgames
