@@ -55,6 +55,12 @@ protected:
         rig_.touchUp(0, to.x, to.y);
         rig_.step();
     }
+    // Times an effect was started.
+    std::size_t played(const std::string& file) const {
+        std::size_t n = 0;
+        for (const auto& call : audio_->calls()) n += call.op == "playEffect" && call.file == file;
+        return n;
+    }
     int stored(const std::string& key) const { return store_->getInt(key); }
     static std::string pictureOf(const engine::Sprite* sprite) {
         return sprite && sprite->texture() ? sprite->texture()->name() : "";

@@ -20,11 +20,6 @@ protected:
         rig_.step();
     }
     engine::Node* ball() const { return home()->childByTag(ZubPlayarea::kBallTag); }
-    std::size_t played(const std::string& file) const {
-        std::size_t n = 0;
-        for (const auto& call : audio_->calls()) n += call.op == "playEffect" && call.file == file;
-        return n;
-    }
     // Lets the pet finish a jump and its reset.
     void settle() { rig_.advance(1.0); }
     float restY() const { return home()->Zub_Part_Rest_Positions[0].y; }

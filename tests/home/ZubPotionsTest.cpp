@@ -83,11 +83,6 @@ protected:
     // The BUY button of shop page k while the list is not scrolled.
     engine::Vec2 buy(int k) const { return {550, 500 - 237.0f * float(k) + 130}; }
     float meter(ZubPlayarea::Meter m) const { return home()->Meter_Percentage(m); }
-    std::size_t played(const std::string& file) const {
-        std::size_t n = 0;
-        for (const auto& call : audio_->calls()) n += call.op == "playEffect" && call.file == file;
-        return n;
-    }
 };
 
 TEST_F(ZubPotionsTest, BuyingShowsTheNewKindAndBothArrowsOnceTwoKindsAreHeld) {

@@ -1,0 +1,117 @@
+// The identity card and the pet chooser in the laboratory, and the photo that leads to the card.
+#include "PlayFixture.h"
+
+#include <engine/EditBox.h>
+#include <engine/Label.h>
+#include <engine/Menu.h>
+#include <engine/RenderTexture.h>
+
+#include <algorithm>
+
+namespace {
+
+class ZubIdCardTest : public PlayFixture {
+protected:
+    void openCard() {
+        tapOn(home()->Zub_Id_Button);
+        rig_.step();
+    }
+    // Types into a box as the keyboard does, ending with the return key.
+    void typeInto(engine::EditBox* box, const std::string& text, bool clear = false) {
+        tapOn(box);
+        ASSERT_TRUE(box->isEditing());
+        if (clear)
+            while (!box->text().empty()) box->deleteBackward();
+        box->insertText(text);
+        box->pressReturn();
+    }
+};
+
+TEST_F(ZubIdCardTest, AnUnnamedPetShowsVumAndNothingIsStoredUntilEditingEnds) {
+    openPet();
+    auto* home = this->home();
+    openCard();
+    EXPECT_EQ(home->Zub_Id_Panel->position(), (engine::Vec2{0, 0}));
+    EXPECT_EQ(title(), "YOUR VUM");
+    EXPECT_EQ(home->Name_Edit_Box->text(), "VUM");
+    EXPECT_EQ(home->Birth_Place_Edit_Box->text(), "VUMLAND");
+    EXPECT_EQ(std::count(store_->writes.begin(), store_->writes.end(), "ZUB_1_NAME"), 0);
+
+    typeInto(home->Name_Edit_Box, "BOBO", true);
+    EXPECT_EQ(store_->getString("ZUB_1_NAME"), "BOBO");
+    // Ending the name box saves the other box's text too.
+    EXPECT_EQ(store_->getString("ZUB_1_BIRTH_PLACE"), "VUMLAND");
+    EXPECT_EQ(home->Id_Name_Value_Label->string(), "BOBO");
+
+    // An emptied box keeps the stored name.
+    typeInto(home->Name_Edit_Box, "", true);
+    EXPECT_EQ(store_->getString("ZUB_1_NAME"), "BOBO");
+    EXPECT_EQ(home->Id_Name_Value_Label->string(), "");
+
+    // Fifteen characters at most.
+    typeInto(home->Birth_Place_Edit_Box, "ABCDEFGHIJKLMNOP", true);
+    EXPECT_EQ(store_->getString("ZUB_1_BIRTH_PLACE"), "ABCDEFGHIJKLMNO");
+
+    tapOn(home->Id_Close_Button);
+    EXPECT_EQ(home->Zub_Id_Panel->position(), (engine::Vec2{0, -1024}));
+    EXPECT_EQ(title(), "LABORATORY");
+    EXPECT_TRUE(home->Is_Room_Touch_On);
+    EXPECT_TRUE(home->Zub_Id_Menu->isTouchEnabled());
+}
+
+// The card belongs to the current pet: its stored texts and its picture.
+TEST_F(ZubIdCardTest, TheCardShowsTheCurrentPet) {
+    store_->setString("ZUB_1_NAME", "ONE");
+    store_->setString("ZUB_2_NAME", "TWO");
+    store_->setString("ZUB_2_BIRTH_PLACE", "MOON");
+    openPet(2);
+    auto* home = this->home();
+    EXPECT_EQ(home->Name_Edit_Box->text(), "TWO");
+    EXPECT_EQ(home->Birth_Place_Edit_Box->text(), "MOON");
+    EXPECT_EQ(pictureOf(home->Id_Character_Sprite), "Zub_Character_Laboratory2.png");
+    openCard();
+    typeInto(home->Name_Edit_Box, "2", false);
+    EXPECT_EQ(store_->getString("ZUB_2_NAME"), "TWO2");
+    EXPECT_EQ(store_->getString("ZUB_1_NAME"), "ONE");
+}
+
+TEST_F(ZubIdCardTest, EitherArrowTogglesThePetShownAndTheTickMarksTheCurrentOne) {
+    openPet();
+    auto* home = this->home();
+    for (auto* arrow : {home->Zub_Chooser_Next, home->Zub_Chooser_Prev}) {
+        tapOn(arrow);
+        EXPECT_EQ(home->Lab_Shown_Zub, 2);
+        EXPECT_EQ(pictureOf(home->Zub_Chooser_Preview), "Zub_Character_Laboratory2.png");
+        EXPECT_FALSE(home->Current_Zub_Tick_Sprite->isVisible());
+        tapOn(arrow);
+        EXPECT_EQ(home->Lab_Shown_Zub, 1);
+        EXPECT_EQ(pictureOf(home->Zub_Chooser_Preview), "Zub_Character_Laboratory.png");
+        EXPECT_TRUE(home->Current_Zub_Tick_Sprite->isVisible());
+    }
+    EXPECT_EQ(played("menu box button.ogg"), 4u);
+}
+
+// A second photo replaces the first in the panel; the panel's button leads to the identity card.
+TEST_F(ZubIdCardTest, APhotoReplacesThePreviousOneAndLeadsToTheCard) {
+    openPet();
+    auto* home = this->home();
+    tapOn(home->Save_Photo_Button);
+    auto* first = home->Photo_Render_Texture;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->parent(), home->Photo_Panel);
+    EXPECT_FALSE(home->Save_Photo_Menu->isTouchEnabled());
+    tapOn(home->Photo_Close_Button);
+    EXPECT_EQ(home->Photo_Panel->position(), (engine::Vec2{0, -1024}));
+    EXPECT_TRUE(home->Save_Photo_Menu->isTouchEnabled());
+
+    tapOn(home->Save_Photo_Button);
+    EXPECT_NE(home->Photo_Render_Texture, nullptr);
+    EXPECT_EQ(GameRig::findAllByClass(home->Photo_Panel, "RenderTexture").size(), 1u);
+    // The hidden buttons take no tap; the first one opens the card.
+    EXPECT_FLOAT_EQ(home->Photo_Buttons[1]->scaleX(), 0);
+    tapOn(home->Photo_Buttons[0]);
+    EXPECT_EQ(home->Photo_Panel->position(), (engine::Vec2{0, -1024}));
+    EXPECT_EQ(home->Zub_Id_Panel->position(), (engine::Vec2{0, 0}));
+}
+
+} // namespace
