@@ -143,9 +143,11 @@ TEST_F(ZubBedroomTest, TheTutorialPagesToEightAndHoldsTheRoomUntilClosed) {
         EXPECT_EQ(home->Tutorial_Text_Label_BMF->string(), home->Get_Tutorial_Text(page));
     }
     EXPECT_FALSE(home->Tutorial_Next_Menu->isVisible());
-    // The room under it cannot be used: the lamp is not reached.
-    tapOn(home->Lamp_Button);
-    EXPECT_FALSE(home->Is_Sleeping);
+    // Nothing under it can be used: not even the status bar's shortcut to the game room.
+    tapOn(home->Love_Button);
+    rig_.step();
+    EXPECT_EQ(home->Current_View, 3);
+    EXPECT_EQ(home->Tutorial_Panel->position(), (engine::Vec2{0, 0}));
 
     tapOn(home->Tutorial_Prev_Button);
     rig_.advance(0.25);
