@@ -30,7 +30,7 @@ test-fast: build
 # The GL driver frees two blocks only after its library is unloaded, where the leak checker can
 # no longer name them; tests that start it run with leak checking off (their software-renderer
 # twins keep it on; screenshots and the asset tour draw through it too).
-GL_TESTS = Accelerated|RenderTexture|Screenshot|AssetTour
+GL_TESTS = Accelerated|RenderTexture|render_texture|Screenshot|AssetTour
 
 test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
