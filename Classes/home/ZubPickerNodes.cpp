@@ -4,6 +4,7 @@
 
 #include <engine/Format.h>
 #include <engine/Label.h>
+#include <engine/Layer.h>
 
 #include <algorithm>
 
@@ -50,6 +51,18 @@ int indexOf(const std::vector<engine::MenuItem*>& items, const engine::Ref* send
 
 void setShown(engine::Node* node, bool shown) {
     if (node) node->setVisible(shown);
+}
+
+void showPageAtStart(engine::Node* page, bool shown) {
+    if (!page) return;
+    page->setVisible(shown);
+    page->setPositionX(0);
+}
+
+engine::Layer* plainLayer(float width, float height) {
+    auto* layer = engine::Layer::create();
+    layer->setContentSize({width, height});
+    return layer;
 }
 
 } // namespace zubpicker

@@ -13,6 +13,7 @@
 
 namespace engine {
 class LabelTTF;
+class Layer;
 }
 
 namespace zubpicker {
@@ -32,5 +33,14 @@ void showStar(engine::Sprite* star, engine::LabelTTF* label, bool unlocked, bool
 int indexOf(const std::vector<engine::MenuItem*>& items, const engine::Ref* sender);
 // Hides or shows a node that may not exist.
 void setShown(engine::Node* node, bool shown);
+// Shows or hides a page and scrolls it back to its start.
+void showPageAtStart(engine::Node* page, bool shown);
+// A plain layer of the given size (a panel or a page).
+engine::Layer* plainLayer(float width, float height);
+// Entry `index` of a row of nodes, null out of range.
+template <class T>
+T* at(const std::vector<T*>& nodes, int index) {
+    return index >= 0 && std::size_t(index) < nodes.size() ? nodes[std::size_t(index)] : nullptr;
+}
 
 } // namespace zubpicker

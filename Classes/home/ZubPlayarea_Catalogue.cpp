@@ -52,6 +52,42 @@ const Catalogue_Row* rowAt(const Catalogue_Block& block, int category, int item)
     return &rows[std::size_t(item)];
 }
 
+using Key_Of = std::string (*)(int n, int category, int item, int colour);
+
+// Sets every flag of a block from its keys (false for keys never written).
+void readFlags(Catalogue_Block& block, int n, Key_Of unlocked, Key_Of bought) {
+    auto& st = store();
+    for (int category = 1; category <= int(block.size()); ++category) {
+        auto& flags = block[std::size_t(category - 1)].Flags;
+        for (int item = 0; item < int(flags.size()); ++item)
+            for (int colour = 0; colour < int(flags[std::size_t(item)].size()); ++colour) {
+                Colour_Flags& f = flags[std::size_t(item)][std::size_t(colour)];
+                f.Unlocked = st.getBool(unlocked(n, category, item, colour)) ? 1 : 0;
+                f.Bought = st.getBool(bought(n, category, item, colour)) ? 1 : 0;
+            }
+    }
+}
+
+// Unlocks, in memory and in the store, every colour of every item below `level` in the
+// categories `skip` lets through; keys already true are left as they are.
+template <class Skip>
+void unlockBelow(Catalogue_Block& block, int n, int level, Key_Of unlocked, Skip skip) {
+    for (int category = 1; category <= int(block.size()); ++category) {
+        if (skip(category)) continue;
+        auto& entry = block[std::size_t(category - 1)];
+        for (int item = 0; item < int(entry.Rows.size()) && item < int(entry.Flags.size()); ++item) {
+            if (entry.Rows[std::size_t(item)].Unlock_Level >= level) continue;
+            auto& colours = entry.Flags[std::size_t(item)];
+            for (int colour = 0; colour < int(colours.size()); ++colour) {
+                const std::string key = unlocked(n, category, item, colour);
+                if (store().getBool(key)) continue;
+                colours[std::size_t(colour)].Unlocked = 1;
+                zubstore::writeBool(key, true);
+            }
+        }
+    }
+}
+
 // The closet's choice as (item, colour) of its flag list: the body and eye colours are "items"
 // of one colour each.
 std::pair<int, int> closetEntry(int category, int item, int colour) {
@@ -114,16 +150,8 @@ void ZubPlayarea::Insert_Customization_Data(float) {
 
 void ZubPlayarea::Reload_Closet_Data(float) {
     if (Closet_Flags.empty()) Closet_Flags = cat::clothesBlock(false);
+    readFlags(Closet_Flags, Zub_Number, closetUnlockedKey, closetBoughtKey);
     auto& st = store();
-    for (int category = 1; category <= int(Closet_Flags.size()); ++category) {
-        auto& flags = Closet_Flags[std::size_t(category - 1)].Flags;
-        for (int item = 0; item < int(flags.size()); ++item)
-            for (int colour = 0; colour < int(flags[std::size_t(item)].size()); ++colour) {
-                Colour_Flags& f = flags[std::size_t(item)][std::size_t(colour)];
-                f.Unlocked = st.getBool(closetUnlockedKey(Zub_Number, category, item, colour)) ? 1 : 0;
-                f.Bought = st.getBool(closetBoughtKey(Zub_Number, category, item, colour)) ? 1 : 0;
-            }
-    }
     for (int thumb = 0; thumb < int(Wear_Records.size()); ++thumb) {
         if (!st.getBool(zubkeys::isWearForThumb(Zub_Number, thumb))) continue;
         Wear_Records[std::size_t(thumb)] = {true, st.getInt(zubkeys::wearItemNoForThumb(Zub_Number, thumb)),
@@ -133,16 +161,8 @@ void ZubPlayarea::Reload_Closet_Data(float) {
 
 void ZubPlayarea::Reload_Customization_Data(float) {
     if (Decor_Flags.empty()) Decor_Flags = cat::decorBlock(false);
+    readFlags(Decor_Flags, Zub_Number, zubkeys::decorUnlocked, zubkeys::decorBought);
     auto& st = store();
-    for (int category = 1; category <= int(Decor_Flags.size()); ++category) {
-        auto& flags = Decor_Flags[std::size_t(category - 1)].Flags;
-        for (int item = 0; item < int(flags.size()); ++item)
-            for (int colour = 0; colour < int(flags[std::size_t(item)].size()); ++colour) {
-                Colour_Flags& f = flags[std::size_t(item)][std::size_t(colour)];
-                f.Unlocked = st.getBool(zubkeys::decorUnlocked(Zub_Number, category, item, colour)) ? 1 : 0;
-                f.Bought = st.getBool(zubkeys::decorBought(Zub_Number, category, item, colour)) ? 1 : 0;
-            }
-    }
     for (int view = 1; view <= 5; ++view)
         for (int slot = 0; slot < 7; ++slot) {
             Saved_Decor_Record& r = Saved_Room_Decor[std::size_t(view - 1)][std::size_t(slot)];
@@ -155,36 +175,12 @@ void ZubPlayarea::Reload_Customization_Data(float) {
 // Items of exactly the new level were opened by the level-up popup itself; this catches up on the
 // levels below it. Wings and eye colours are not opened by level.
 void ZubPlayarea::Check_Unlock_1(float) {
-    for (int category = 1; category <= int(Closet_Flags.size()); ++category) {
-        if (category == cat::Wings || category == cat::Eye_Color) continue;
-        auto& block = Closet_Flags[std::size_t(category - 1)];
-        for (int item = 0; item < int(block.Rows.size()) && item < int(block.Flags.size()); ++item) {
-            if (block.Rows[std::size_t(item)].Unlock_Level >= Zub_Level) continue;
-            auto& colours = block.Flags[std::size_t(item)];
-            for (int colour = 0; colour < int(colours.size()); ++colour) {
-                const std::string key = closetUnlockedKey(Zub_Number, category, item, colour);
-                if (store().getBool(key)) continue;
-                colours[std::size_t(colour)].Unlocked = 1;
-                zubstore::writeBool(key, true);
-            }
-        }
-    }
+    unlockBelow(Closet_Flags, Zub_Number, Zub_Level, closetUnlockedKey,
+                [](int category) { return category == cat::Wings || category == cat::Eye_Color; });
 }
 
 void ZubPlayarea::Check_Unlock_3(float) {
-    for (int category = 1; category <= int(Decor_Flags.size()); ++category) {
-        auto& block = Decor_Flags[std::size_t(category - 1)];
-        for (int item = 0; item < int(block.Rows.size()) && item < int(block.Flags.size()); ++item) {
-            if (block.Rows[std::size_t(item)].Unlock_Level >= Zub_Level) continue;
-            auto& colours = block.Flags[std::size_t(item)];
-            for (int colour = 0; colour < int(colours.size()); ++colour) {
-                const std::string key = zubkeys::decorUnlocked(Zub_Number, category, item, colour);
-                if (store().getBool(key)) continue;
-                colours[std::size_t(colour)].Unlocked = 1;
-                zubstore::writeBool(key, true);
-            }
-        }
-    }
+    unlockBelow(Decor_Flags, Zub_Number, Zub_Level, zubkeys::decorUnlocked, [](int) { return false; });
     if (Loading_Overlay) {
         Loading_Overlay->Switch_Off_Touch();
         Loading_Overlay->runAction(engine::ScaleTo::create(0.3f, 0));

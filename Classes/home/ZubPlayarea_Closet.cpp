@@ -24,7 +24,9 @@
 #include <initializer_list>
 
 namespace cat = zubcatalogue;
+using zubpicker::at;
 using zubpicker::setShown;
+using zubpicker::showPageAtStart;
 
 namespace {
 
@@ -60,10 +62,6 @@ engine::Color3B paletteColour(const std::array<engine::Color3B, 15>& palette, in
     return palette[std::size_t(index)];
 }
 
-template <class T>
-T* at(const std::vector<T*>& nodes, int index) {
-    return index >= 0 && std::size_t(index) < nodes.size() ? nodes[std::size_t(index)] : nullptr;
-}
 
 } // namespace
 
@@ -132,12 +130,6 @@ void setTitle(ZubPlayarea& home, const std::string& text) {
     } else if (home.Closet_Title_Label_BMF) {
         home.Closet_Title_Label_BMF->setString(text);
     }
-}
-
-void showPageAtStart(engine::Node* page, bool shown) {
-    if (!page) return;
-    page->setVisible(shown);
-    page->setPositionX(0);
 }
 } // namespace
 

@@ -15,6 +15,7 @@ namespace {
 
 namespace cat = zubcatalogue;
 using zubpicker::numbered;
+using zubpicker::plainLayer;
 
 constexpr int kPanelZ = 5;
 constexpr int kPageZ = 5;
@@ -25,12 +26,6 @@ constexpr int kColourSlots = 15;
 constexpr engine::Vec2 kResetAt{135, 160};
 
 engine::Vec2 slotAt(int i) { return {405 + 270.0f * float(i), 160}; }
-
-engine::Layer* plainLayer(float width, float height) {
-    auto* layer = engine::Layer::create();
-    layer->setContentSize({width, height});
-    return layer;
-}
 
 } // namespace
 

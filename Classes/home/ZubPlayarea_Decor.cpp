@@ -19,7 +19,9 @@
 #include <initializer_list>
 
 namespace cat = zubcatalogue;
+using zubpicker::at;
 using zubpicker::setShown;
+using zubpicker::showPageAtStart;
 using zubpicker::showPicture;
 
 namespace {
@@ -62,10 +64,6 @@ int categoryOfSlot(int slot) {
     }
 }
 
-template <class T>
-T* at(const std::vector<T*>& nodes, int index) {
-    return index >= 0 && std::size_t(index) < nodes.size() ? nodes[std::size_t(index)] : nullptr;
-}
 
 } // namespace
 
@@ -284,13 +282,6 @@ void ZubPlayarea::Set_Decor_Title(const std::string& text) {
     if (label) label->setString(text);
 }
 
-namespace {
-void showPageAtStart(engine::Node* page, bool shown) {
-    if (!page) return;
-    page->setVisible(shown);
-    page->setPositionX(0);
-}
-} // namespace
 
 void ZubPlayarea::Customization_Action(engine::Ref*) {
     if (!Decor_Panel) return;

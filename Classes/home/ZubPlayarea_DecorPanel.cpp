@@ -18,6 +18,7 @@ namespace {
 
 namespace cat = zubcatalogue;
 using zubpicker::numbered;
+using zubpicker::plainLayer;
 
 constexpr int kPanelZ = 2;
 constexpr int kHeaderZ = 2;
@@ -26,12 +27,6 @@ constexpr int kColourSlots = 15;
 constexpr engine::Vec2 kResetAt{150, 180};
 
 engine::Vec2 slotAt(int i) { return {400 + 250.0f * float(i), 180}; }
-
-engine::Layer* plainLayer(float width, float height) {
-    auto* layer = engine::Layer::create();
-    layer->setContentSize({width, height});
-    return layer;
-}
 
 engine::Color3B buildTint(const ZubPlayarea& home, zubdecor::Tint tint, int slot, int offset) {
     switch (tint) {
