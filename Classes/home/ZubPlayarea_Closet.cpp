@@ -240,12 +240,13 @@ void ZubPlayarea::Closet_Show_Item_Color(int category, int item) {
     setShown(Closet_Color_Refresh_Sprite, true);
     const int count = std::min(cat::kPaletteColours, int(Closet_Color_Menus.size()));
     showPreviews(*this, category, true, count);
+    // Every slot shows the chosen item; the family that carries the colour takes the slot's.
     for (const zubcloset::Preview_Family& family : zubcloset::families()) {
-        if (family.Category != category || !family.Carries_Colour) continue;
+        if (family.Category != category) continue;
         const auto& sprites = this->*family.Color_Page;
         for (int c = 0; c < count && c < int(sprites.size()); ++c) {
             sprites[std::size_t(c)]->setImage(zubpicker::numbered(family.Item_Picture, item));
-            sprites[std::size_t(c)]->setColor(Item_Colors[std::size_t(c)]);
+            if (family.Carries_Colour) sprites[std::size_t(c)]->setColor(Item_Colors[std::size_t(c)]);
         }
     }
     const Catalogue_Row* row = nullptr;

@@ -3,6 +3,7 @@
 #include "RoomsFixture.h"
 
 #include "home/ZubCatalogue.h"
+#include "home/ZubStoreKeys.h"
 
 #include <engine/Label.h>
 #include <engine/Menu.h>
@@ -432,6 +433,34 @@ TEST_F(ZubClosetDecorTest, FloorDecorationsTakeASidePerParityAndTheirResetClears
     for (auto* part : {home->Room_Floor_Dec_1_Up[2], home->Room_Floor_Dec_2_Up[2]}) EXPECT_FALSE(part->isVisible());
     EXPECT_FALSE(flag("ZUB_1_IS_SAVED_DATA_VIEW_3_CUST_FLOOR_DEC_RIGHT"));
     EXPECT_FALSE(flag("ZUB_1_IS_SAVED_DATA_VIEW_3_CUST_FLOOR_DEC_LEFT"));
+}
+
+TEST_F(ZubClosetDecorTest, EachChoiceHasItsSlotAndWallDecorationsTheirTintedPart) {
+    struct Case {
+        int category, item;
+        const char* slot;
+    };
+    const Case cases[] = {
+        {cat::Floor, 4, "FLOOR"},           {cat::Wall, 9, "WALL"},
+        {cat::Rug, 14, "RUG"},              {cat::Floor_Decoration, 1, "FLOOR_DEC_RIGHT"},
+        {cat::Floor_Decoration, 10, "FLOOR_DEC_LEFT"}, {cat::Wall_Decoration, 5, "WALL_DEC_LEFT"},
+        {cat::Wall_Decoration, 6, "WALL_DEC_RIGHT"},   {0, 1, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(zubkeys::decorSlotWord(ZubPlayarea::Decor_Slot_Of(c.category, c.item)), c.slot) << c.category << "/" << c.item;
+
+    seedPlayed(1, 100);
+    auto* home = loadedHome();
+    home->Show_Decoration(2, cat::Wall_Decoration, 2, 4);
+    home->Show_Decoration(2, cat::Wall_Decoration, 7, 5);
+    EXPECT_EQ(picture(home->Room_Wall_Dec_1_Mid[1]), "Zub_w-d02-mid.png");
+    EXPECT_EQ(colour(home->Room_Wall_Dec_1_Mid[1]), home->Item_Colors[4]);
+    EXPECT_EQ(colour(home->Room_Wall_Dec_1_Up[1]), kWhite);
+    EXPECT_EQ(picture(home->Room_Wall_Dec_2_Up[1]), "Zub_w-d07-up.png");
+    EXPECT_EQ(colour(home->Room_Wall_Dec_2_Up[1]), home->Item_Colors[5]);
+    EXPECT_EQ(colour(home->Room_Wall_Dec_2_Mid[1]), kWhite);
+    EXPECT_TRUE(home->Room_Wall_Dec_2_Down[1]->isVisible());
+    EXPECT_FALSE(home->Room_Wall_Dec_1_Up[2]->isVisible());
 }
 
 TEST_F(ZubClosetDecorTest, TheRoomResetClearsAllSevenSlotsOfThatRoomOnly) {
