@@ -37,6 +37,22 @@ void reparent(engine::Node* node, engine::Node* parent, int z) {
     parent->addChild(node, z);
 }
 
+engine::Layer* parkedPopup(engine::Node* home, int z) {
+    auto* layer = engine::Layer::create();
+    layer->setContentSize({768, 1024});
+    layer->setPosition(0, -1024);
+    home->addChild(layer, z);
+    return layer;
+}
+
+engine::Menu* closeButton(engine::Node* popup, engine::MenuCallback onClose, engine::MenuItem*& item) {
+    item = imageItem("Zub_Close_button.png", std::move(onClose));
+    item->setScale(1, 0.8f);
+    auto* menu = menuWith(item, {700, 800});
+    popup->addChild(menu, 2);
+    return menu;
+}
+
 void placeAt(engine::Node* node, engine::Vec2 at) {
     if (!node) return;
     node->stopAllActions();

@@ -1,6 +1,7 @@
 #pragma once
 // Node makers for the home's builders. A picture that cannot be loaded becomes an empty sprite (the
 // engine has logged the name), so every node field of the home is set once its builder has run.
+#include <engine/Layer.h>
 #include <engine/Menu.h>
 #include <engine/MenuItem.h>
 #include <engine/Sprite.h>
@@ -21,6 +22,11 @@ engine::Menu* menuWith(engine::MenuItem* item, engine::Vec2 position);
 // Moves a node to another parent without stopping what it runs; held meanwhile, so a node only
 // its old parent owned survives the move.
 void reparent(engine::Node* node, engine::Node* parent, int z);
+// A full-canvas popup layer (768 x 1024) parked below the screen at (0, -1024), added to `home` at z.
+engine::Layer* parkedPopup(engine::Node* home, int z);
+// The close button of a popup: "Zub_Close_button.png" at scale (1, 0.8) in its own menu at
+// (700, 800) of the popup, z 2. The item goes to `item`; returns the menu.
+engine::Menu* closeButton(engine::Node* popup, engine::MenuCallback onClose, engine::MenuItem*& item);
 // Stops what a node runs and puts it at a point at once / moves it there in `seconds`.
 void placeAt(engine::Node* node, engine::Vec2 at);
 void slideTo(engine::Node* node, engine::Vec2 to, float seconds);

@@ -33,14 +33,6 @@ engine::LabelTTF* caption(engine::MenuItem* button, const std::string& text, flo
     return label;
 }
 
-engine::Layer* fullScreenPanel(engine::Node* home) {
-    auto* panel = engine::Layer::create();
-    panel->setContentSize({768, 1024});
-    panel->setPosition(kParked);
-    home->addChild(panel, kPanelZ);
-    return panel;
-}
-
 } // namespace
 
 void ZubPlayarea::Create_Bedroom_Menu_Panels() {
@@ -52,10 +44,9 @@ void ZubPlayarea::Create_Bedroom_Menu_Panels() {
     };
 
     // --- Bedroom menu -----------------------------------------------------------------------------
-    Bedroom_Menu_Panel = fullScreenPanel(this);
-    Bedroom_Menu_Close_Button = button("Zub_Close_button.png", [this](engine::Ref*) { Close_Menu_Action_Bedroom(); }, 0.8f);
-    Bedroom_Menu_Close_Menu = zubnodes::menuWith(Bedroom_Menu_Close_Button, {700, 800});
-    Bedroom_Menu_Panel->addChild(Bedroom_Menu_Close_Menu, 2);
+    Bedroom_Menu_Panel = zubnodes::parkedPopup(this, kPanelZ);
+    Bedroom_Menu_Close_Menu =
+        zubnodes::closeButton(Bedroom_Menu_Panel, [this](engine::Ref*) { Close_Menu_Action_Bedroom(); }, Bedroom_Menu_Close_Button);
 
     Tutorial_Open_Button = zubnodes::imageItem("Zub_Tutorial.png", this, menuFn(&ZubPlayarea::Tutorial_Open_Action));
     Tutorial_Open_Button->setScale(1, 0.8f);
@@ -77,7 +68,7 @@ void ZubPlayarea::Create_Bedroom_Menu_Panels() {
     Setting_Open_Label = caption(Setting_Open_Button, Get_Menu_Bedroom_Text(4), 36);
 
     // --- Settings -------------------------------------------------------------------------------------
-    Settings_Panel = fullScreenPanel(this);
+    Settings_Panel = zubnodes::parkedPopup(this, kPanelZ);
     // Each switch shows the state it would change, also in a home built after a switch was used.
     auto toggle = [this](bool on, engine::Vec2 at, engine::Menu*& menu) {
         auto* item = zubnodes::imageItem(Setting_Switch_Picture(on), this, engine::menuFn(&ZubPlayarea::Menu_Setting_Action));
@@ -103,10 +94,8 @@ void ZubPlayarea::Create_Bedroom_Menu_Panels() {
     Setting_Back_Button = button("Zub_back_Button.png", [this](engine::Ref*) { Back_Setting_Action(); }, 0.8f);
     Setting_Back_Menu = zubnodes::menuWith(Setting_Back_Button, {70, 800});
     Settings_Panel->addChild(Setting_Back_Menu, 2);
-    Setting_Close_Button = zubnodes::imageItem("Zub_Close_button.png", this, menuFn(&ZubPlayarea::Close_Setting_Action));
-    Setting_Close_Button->setScale(1, 0.8f);
-    Setting_Close_Menu = zubnodes::menuWith(Setting_Close_Button, {700, 800});
-    Settings_Panel->addChild(Setting_Close_Menu, 2);
+    Setting_Close_Menu =
+        zubnodes::closeButton(Settings_Panel, [this](engine::Ref* sender) { Close_Setting_Action(sender); }, Setting_Close_Button);
 
     // --- Tutorial ---------------------------------------------------------------------------------------
     // A swallowing popup: while it is open only its own buttons, at the popup priority, respond.

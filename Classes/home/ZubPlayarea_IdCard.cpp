@@ -46,10 +46,7 @@ const char* characterPicture(int zub) {
 } // namespace
 
 void ZubPlayarea::Create_Zub_Id_Card() {
-    Zub_Id_Panel = engine::Layer::create();
-    Zub_Id_Panel->setContentSize({768, 1024});
-    Zub_Id_Panel->setPosition(kParked);
-    addChild(Zub_Id_Panel, kCardZ);
+    Zub_Id_Panel = zubnodes::parkedPopup(this, kCardZ);
 
     auto sprite = [this](const char* file, engine::Vec2 at) {
         auto* node = zubnodes::image(file);
@@ -131,10 +128,7 @@ void ZubPlayarea::Create_Zub_Id_Card() {
     Name_Edit_Box_Home = Name_Edit_Box->position();
     Birth_Place_Edit_Box_Home = Birth_Place_Edit_Box->position();
 
-    Id_Close_Button = zubnodes::imageItem("Zub_Close_button.png", [this](engine::Ref*) { Close_Zub_Id_Popup(); });
-    Id_Close_Button->setScale(1, 0.8f);
-    Id_Close_Menu = zubnodes::menuWith(Id_Close_Button, {700, 800});
-    Zub_Id_Panel->addChild(Id_Close_Menu, 2);
+    Id_Close_Menu = zubnodes::closeButton(Zub_Id_Panel, [this](engine::Ref*) { Close_Zub_Id_Popup(); }, Id_Close_Button);
 }
 
 void ZubPlayarea::Zub_Id_Button_Action_Laboratory(engine::Ref*) {

@@ -6,30 +6,13 @@
 // Food catalogue labels and lock state. Filled by the food catalogue.
 void ZubPlayarea::InsertData(float) {}
 
-// Clothes tables and seeding. Filled by the catalogue records.
-void ZubPlayarea::Insert_Closet_Data(float) {}
-
-// Decoration tables and seeding. Filled by the catalogue records.
-void ZubPlayarea::Insert_Customization_Data(float) {}
-
 // The stored food cart. Filled by the food catalogue.
 void ZubPlayarea::Reload_Food_Cart(float) {}
-
-// The stored clothes flags and wear records. Filled by the catalogue records.
-void ZubPlayarea::Reload_Closet_Data(float) {}
-
-// The stored decoration flags and placed decorations. Filled by the catalogue records.
-void ZubPlayarea::Reload_Customization_Data(float) {}
-
-// The customise button under the status bar. Filled by the room decoration.
-void ZubPlayarea::Customization_Action(engine::Ref*) {}
 
 // Panels the second builder makes after the kitchen and the bedroom. Filled by the food menu, the
 // closet, the bedroom menu with settings and tutorial, the decoration panel and the level-up, gift
 // and not-enough-coins popups. Each is null until then, and everything that closes panels skips it.
 void ZubPlayarea::Create_Food_Menu() {}
-void ZubPlayarea::Create_Closet_Panel() {}
-void ZubPlayarea::Create_Decor_Panel() {}
 void ZubPlayarea::Create_Level_Up_Gift_Nec_Popups() {}
 
 // The rooms' own buttons. Filled by the potions, the identity card and pet chooser, the mini-game
@@ -38,16 +21,11 @@ void ZubPlayarea::MiniGame_Button_Action_Gameroom(engine::Ref*) {}
 void ZubPlayarea::Food_Button_Action_Kitchen(engine::Ref*) {}
 void ZubPlayarea::Next_Button_Action_Kitchen(engine::Ref*) {}
 void ZubPlayarea::Prev_Button_Action_Kitchen(engine::Ref*) {}
-void ZubPlayarea::Closet_Button_Action_Bedroom(engine::Ref*) {}
 
 // Closing and paging back the panels, called by the back key, room paging, the shortcuts and
 // closing everything at once. Filled by the closet, the decoration, the potions, the food menu,
 // the identity card, the photo panel, the bedroom menu, settings and tutorial, the mini-game list
 // and the not-enough-coins popup; waking by sleeping.
-void ZubPlayarea::Close_Action_Closet() {}
-void ZubPlayarea::Back_Action_Closet() {}
-void ZubPlayarea::Close_Customization_Action() {}
-void ZubPlayarea::Back_Customization_Action() {}
 void ZubPlayarea::Close_Food_Menu_Action(engine::Ref*) {}
 void ZubPlayarea::Back_Food_Menu_Action(engine::Ref*) {}
 void ZubPlayarea::Close_Minigames_Level_Action() {}
@@ -56,20 +34,10 @@ void ZubPlayarea::Not_Enough_Coins_Popup_Action(engine::Ref*) {}
 // What the touch dispatcher hands over. Filled by the closet and the decoration (paying at the
 // unlock and buy tags), washing (soap and shower), feeding (the food drop), the potions (the potion
 // drop) and the game room activities (start, kick, rope, trampoline).
-void ZubPlayarea::Closet_Unlock_Tap() {}
-void ZubPlayarea::Closet_Buy_Tap() {}
-void ZubPlayarea::Decor_Unlock_Tap() {}
-void ZubPlayarea::Decor_Buy_Tap() {}
-void ZubPlayarea::Soap_Pick_Up() {}
-void ZubPlayarea::Shower_Pick_Up() {}
-void ZubPlayarea::Soap_Rub() {}
-void ZubPlayarea::Shower_Rub() {}
-void ZubPlayarea::Soap_Put_Back() {}
-void ZubPlayarea::Shower_Put_Back() {}
 void ZubPlayarea::Food_Drop() {}
 
-// The star step, the level-up and the not-enough-coins popup, which potions, sleep and play use.
-// Filled by the stars and levels and the popups.
+// The star step, the level-up and the not-enough-coins popup, which potions, sleep, play and
+// purchases use. Filled by the stars and levels and the popups.
 void ZubPlayarea::Update_Zub_Level() {}
 void ZubPlayarea::Increse_Vum_Level(int) {}
 void ZubPlayarea::Open_NEC_Popup() {}

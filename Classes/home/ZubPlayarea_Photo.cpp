@@ -13,6 +13,7 @@
 #include <engine/RenderTexture.h>
 #include <engine/TextureCache.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -29,10 +30,7 @@ void play(const char* sound) { engine::Director::get().audio().playEffect(sound)
 } // namespace
 
 void ZubPlayarea::Create_Photo_Panel() {
-    Photo_Panel = engine::Layer::create();
-    Photo_Panel->setContentSize({768, 1024});
-    Photo_Panel->setPosition(kParked);
-    addChild(Photo_Panel, kPopupZ);
+    Photo_Panel = zubnodes::parkedPopup(this, kPopupZ);
 
     Photo_Frame_Sprite = zubnodes::image("Zub_Photo_Fram.png");
     Photo_Frame_Sprite->setPosition(384, 512);
@@ -51,10 +49,7 @@ void ZubPlayarea::Create_Photo_Panel() {
         Photo_Panel->addChild(Photo_Menus[k]);
     }
 
-    Photo_Close_Button = zubnodes::imageItem("Zub_Close_button.png", [this](engine::Ref*) { Close_Photosave_Action(); });
-    Photo_Close_Button->setScale(1, 0.8f);
-    Photo_Close_Menu = zubnodes::menuWith(Photo_Close_Button, {700, 800});
-    Photo_Panel->addChild(Photo_Close_Menu, 2);
+    Photo_Close_Menu = zubnodes::closeButton(Photo_Panel, [this](engine::Ref*) { Close_Photosave_Action(); }, Photo_Close_Button);
 }
 
 void ZubPlayarea::Save_Photo_Action(engine::Ref*) {
@@ -90,11 +85,13 @@ void ZubPlayarea::Save_Photo_Action(engine::Ref*) {
     default: break;
     }
     // Back to front: the room, its decorations, the pet, the status bar, the toy in play.
+    const std::size_t r = std::size_t(std::clamp(Current_View, 1, 5) - 1);
     const std::vector<engine::Node*> drawn = {
         room[0], room[1], room[2], room[3],
-        Room_Wall_Dec_1_Down, Room_Wall_Dec_1_Mid, Room_Wall_Dec_1_Up, Room_Wall_Dec_2_Down, Room_Wall_Dec_2_Mid,
-        Room_Wall_Dec_2_Up, Room_Floor_Dec_2_Shadow, Room_Floor_Dec_2_Mid, Room_Floor_Dec_2_Up, Room_Floor_Dec_1_Shadow,
-        Room_Floor_Dec_1_Mid, Room_Floor_Dec_1_Up, Room_Rug_Down, Room_Rug,
+        Room_Wall_Dec_1_Down[r], Room_Wall_Dec_1_Mid[r], Room_Wall_Dec_1_Up[r], Room_Wall_Dec_2_Down[r],
+        Room_Wall_Dec_2_Mid[r], Room_Wall_Dec_2_Up[r], Room_Floor_Dec_2_Shadow[r], Room_Floor_Dec_2_Mid[r],
+        Room_Floor_Dec_2_Up[r], Room_Floor_Dec_1_Shadow[r], Room_Floor_Dec_1_Mid[r], Room_Floor_Dec_1_Up[r],
+        Room_Rug_Down[r], Room_Rug[r],
         Zub_Part_Sprites[0], Hud_Layer,
         Is_Ball_Game_On ? childByTag(kBallTag) : nullptr, Is_Rope_Game_On ? Rope_Sprite : nullptr,
         Is_Jump_Game_On ? Trampoline_Sprite : nullptr};

@@ -2,6 +2,7 @@
 // held, a BUY button tagged 201 + index, its price, name and note in the labels of the current
 // font mode. Parked below the screen until the bathroom's shop button opens it.
 #include "home/ZubNodes.h"
+#include "home/ZubPickerNodes.h"
 #include "home/ZubPlayarea.h"
 
 #include <engine/Label.h>
@@ -29,16 +30,12 @@ engine::LabelBMFont* bitmapText(const std::string& text, const char* font, float
 } // namespace
 
 void ZubPlayarea::Create_Potion_Shop() {
-    Potion_Panel = engine::Layer::create();
-    Potion_Panel->setContentSize({768, 1024});
-    Potion_Panel->setPosition(0, -1024);
-    addChild(Potion_Panel, kPopupZ);
+    Potion_Panel = zubnodes::parkedPopup(this, kPopupZ);
 
     const bool textMode = Check_Multi_Lang();
     for (std::size_t i = 0; i < kPotionCount; ++i) {
         const int n = int(i) + 1;
-        auto* page = engine::Layer::create();
-        page->setContentSize({768, kPageHeight});
+        auto* page = zubpicker::plainLayer(768, kPageHeight);
         page->setPosition(0, 500 - kPageHeight * float(i));
         Potion_Panel->addChild(page);
         Potion_Item_Layers[i] = page;
@@ -98,8 +95,5 @@ void ZubPlayarea::Create_Potion_Shop() {
         note->setPosition(190, 100);
     }
 
-    Potion_Close_Button = zubnodes::imageItem("Zub_Close_button.png", [this](engine::Ref*) { Close_Potion_Action(); });
-    Potion_Close_Button->setScale(1, 0.8f);
-    Potion_Close_Menu = zubnodes::menuWith(Potion_Close_Button, {700, 800});
-    Potion_Panel->addChild(Potion_Close_Menu, 2);
+    Potion_Close_Menu = zubnodes::closeButton(Potion_Panel, [this](engine::Ref*) { Close_Potion_Action(); }, Potion_Close_Button);
 }
