@@ -131,12 +131,14 @@ void ZubPlayarea::Create_Zub_Id_Card() {
     Id_Close_Menu = zubnodes::closeButton(Zub_Id_Panel, [this](engine::Ref*) { Close_Zub_Id_Popup(); }, Id_Close_Button);
 }
 
+// The room's menus go off with the card's own button, so the chooser's arrows cannot be tapped
+// through the card.
 void ZubPlayarea::Zub_Id_Button_Action_Laboratory(engine::Ref*) {
     if (!Zub_Id_Panel) return;
     play("menu box button.ogg");
     Is_Room_Touch_On = false;
     Set_View_Title(QuvMultiLanguageString("YOUR VUM"));
-    if (Zub_Id_Menu) Zub_Id_Menu->setTouchEnabled(false);
+    Disable_Button_Touches();
     zubnodes::placeAt(Dim_Overlay, kShown);
     zubnodes::placeAt(Zub_Id_Panel, kShown);
     Hide_Buttons();
@@ -146,7 +148,7 @@ void ZubPlayarea::Close_Zub_Id_Popup() {
     if (!Zub_Id_Panel) return;
     play("close button.ogg");
     Is_Room_Touch_On = true;
-    if (Zub_Id_Menu) Zub_Id_Menu->setTouchEnabled(true);
+    Enable_Button_Touches();
     // A box still editing would keep the keyboard over the room.
     for (auto* box : {Name_Edit_Box, Birth_Place_Edit_Box})
         if (box && box->isEditing()) box->endEditing();

@@ -35,6 +35,9 @@ TEST_F(ZubIdCardTest, AnUnnamedPetShowsVumAndNothingIsStoredUntilEditingEnds) {
     EXPECT_EQ(title(), "YOUR VUM");
     EXPECT_EQ(home->Name_Edit_Box->text(), "VUM");
     EXPECT_EQ(home->Birth_Place_Edit_Box->text(), "VUMLAND");
+    // The chooser under the card does not react.
+    tapOn(home->Zub_Chooser_Next);
+    EXPECT_EQ(home->Lab_Shown_Zub, 1);
     EXPECT_EQ(std::count(store_->writes.begin(), store_->writes.end(), "ZUB_1_NAME"), 0);
 
     typeInto(home->Name_Edit_Box, "BOBO", true);
