@@ -22,6 +22,7 @@
 #include <engine/Store.h>
 #include <engine/TextureCache.h>
 
+#include <algorithm>
 #include <string>
 
 int Teddy_Attack_Lvl_Count = 0;
@@ -209,8 +210,10 @@ void Teddy_Attack::Level_Counter() {
 
 void Teddy_Attack::RND_NO_GENERATOR() {
     const teddy::Step& row = teddy::Step_Row(teddy::Step_For_Score(Game_Score));
-    // Drawn until the count is reached; a count already at or above it draws nothing.
-    while (Active_Count < row.Boxes) {
+    // Drawn until the count is reached; a count already at or above it draws nothing, and the nine
+    // boxes bound the draws however low the count is.
+    auto undrawn = [this] { return std::find(Drawn_Boxes.begin(), Drawn_Boxes.end(), false) != Drawn_Boxes.end(); };
+    while (Active_Count < row.Boxes && undrawn()) {
         const int k = int(Draw() % kBoxes);
         if (!Drawn_Boxes[k]) {
             Drawn_Boxes[k] = true;
