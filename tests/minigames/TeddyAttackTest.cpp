@@ -197,3 +197,19 @@ TEST_F(TeddyTest, CoversLeaveTheLayerWhenTheirRunEnds) {
     for (auto& cover : covers) EXPECT_EQ(cover->parent(), nullptr);
     for (auto* cover : game->Cover_Sprites) EXPECT_EQ(cover, nullptr);
 }
+
+TEST_F(TeddyTest, ATouchOnOverlappingObjectsHitsOnlyTheOneInTheHigherBox) {
+    auto* game = start();
+    game->Throw_Objetc_Chimney_Out(3, 10, 11);
+    game->Throw_Objetc_Chimney_Out(6, 13, 14);
+    rig_.advance(0.2);  // both have risen
+    auto* lower = game->Object_Sprites[3];
+    auto* higher = game->Object_Sprites[6];
+    lower->stopAllActions();
+    lower->setPosition(higher->position());
+    tapOn(higher);
+    EXPECT_FALSE(game->Object_Up[6]);
+    EXPECT_FALSE(higher->isVisible());
+    EXPECT_TRUE(game->Object_Up[3]);
+    EXPECT_TRUE(lower->isVisible());
+}
