@@ -113,7 +113,7 @@ TEST_F(FrameTest, TheTutorialWaitsForThePlayButton) {
     rig_.tap(700, 100);
     rig_.advance(2);
     EXPECT_FALSE(game->Is_Game_Started);
-    EXPECT_FALSE(store_->wrote("ISGAMEPAUSED"));
+    EXPECT_FALSE(wrote(*store_, "ISGAMEPAUSED"));
     EXPECT_FALSE(atHome());
     EXPECT_EQ(game->Time_Label->string(), "00 : 03");
     EXPECT_EQ(game->Game_Score, 0);
@@ -262,7 +262,7 @@ TEST_F(FrameTest, TheScoreCardPaysCoinsAndKeepsTheBestOnlyWhenBeaten) {
         ASSERT_NE(game->Score_Card_Layer, nullptr);
         EXPECT_EQ(store_->getInt("Coins"), 102);  // 7 / 2.5, truncated
         EXPECT_EQ(store_->getInt("HIGH_SCORE_MINIGAME_6"), c.shownBest);
-        EXPECT_EQ(store_->wrote("HIGH_SCORE_MINIGAME_6"), c.written);
+        EXPECT_EQ(wrote(*store_, "HIGH_SCORE_MINIGAME_6"), c.written);
         EXPECT_EQ(Temp_Highscore, c.shownBest);
         auto shown = texts(game->Score_Card_Layer);
         EXPECT_TRUE(shows(game->Score_Card_Layer, "7"));

@@ -145,7 +145,7 @@ TEST_F(TeddyTest, TheCountdownWarnsAtTenAndTheEndKeepsTheSecondBest) {
         ASSERT_NE(game->Score_Card_Layer, nullptr);
         EXPECT_EQ(Teddy_Attack_Lvl_Count, c.score);
         EXPECT_EQ(store_->getInt("Best_Teddy"), c.bestAfter);
-        EXPECT_EQ(store_->wrote("Best_Teddy"), c.written);
+        EXPECT_EQ(wrote(*store_, "Best_Teddy"), c.written);
         EXPECT_TRUE(played("Game_Over.ogg"));
         EXPECT_FALSE(game->Is_Game_Over);
         rig_.advance(3.05);
