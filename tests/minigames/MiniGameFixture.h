@@ -1,7 +1,7 @@
 #pragma once
 // A headless director with the placeholder pack, recording audio, the home tests' store that
-// remembers its writes, and a plain root scene standing in for the pet home; a mini-game is pushed over it the
-// way the game room's list pushes one.
+// remembers its writes, and a plain root scene standing in for the pet home; a mini-game is pushed
+// over it the way the game room's list pushes one.
 #include "../home/HomeFixture.h"
 #include "GameRig.h"
 #include "runner/PlaceholderPack.h"
