@@ -60,6 +60,7 @@ public:
     // From a particle plist found through the file system; null (logged) when it cannot be read.
     static ParticleSystem* create(const std::string& plistFile);
     static ParticleSystem* createWithConfig(const ParticleConfig& config, Texture* texture = nullptr);
+    using Node::init;
     bool init(const ParticleConfig& config, Texture* texture);
 
     // Emits again from the start (clears the living particles); reset() is the same.
