@@ -58,7 +58,7 @@ private:
     struct Statements;
     struct Attempt;
     Attempt open(const std::string& file);
-    void runInMemory(const std::string& reason);
+    void runInMemory(const std::string& reason, bool seed);
     bool copyFrom(const std::string& file);
     void close();
     std::string moveAside();

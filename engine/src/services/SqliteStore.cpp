@@ -114,6 +114,8 @@ SqliteStore::SqliteStore(std::string path, int busyTimeoutMs) : path_(std::move(
     if (first.ok) return;
     close();
     std::string reason = first.reason;
+    // Held by another process all this while: reading it now would only wait as long again.
+    bool readable = !first.busy;
     if (first.corrupt) {
         movedAside_ = moveAside();
         if (!movedAside_.empty()) {
@@ -124,8 +126,9 @@ SqliteStore::SqliteStore(std::string path, int busyTimeoutMs) : path_(std::move(
             close();
             reason = fresh.reason;
         }
+        readable = false;
     }
-    runInMemory(reason);
+    runInMemory(reason, readable);
 }
 
 SqliteStore::~SqliteStore() {
@@ -180,10 +183,10 @@ SqliteStore::Attempt SqliteStore::open(const std::string& file) {
     return a;
 }
 
-void SqliteStore::runInMemory(const std::string& reason) {
+void SqliteStore::runInMemory(const std::string& reason, bool seed) {
     onDisk_ = false;
     bool seeded = false;
-    if (open(":memory:").ok) seeded = copyFrom(path_);
+    if (open(":memory:").ok) seeded = seed && copyFrom(path_);
     else close();  // not even memory: every read gives its fallback
     if (seeded)
         log("store: \"%s\" cannot be written (%s); left as it is, its values are shown, and this run's changes are "
