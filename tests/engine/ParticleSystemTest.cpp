@@ -170,7 +170,7 @@ TEST_F(DamagedParticleFile, ParticleCountIsBoundedAndNonFiniteNumbersReadAsAbsen
 
 TEST_F(DamagedParticleFile, OversizedEmbeddedPicturesAreNotUnpackedOrDecoded) {
     // 20 MB of zeros packs into a few kilobytes; a PNG header may claim any size.
-    std::string hugePng("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x86\xa0\0\x01\x86\xa0\x08\x06\0\0\0", 33);
+    std::string hugePng("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x86\xa0\0\x01\x86\xa0\x08\x06\0\0\0", 29);
     struct Case { const char* name; std::string data; const char* logged; };
     const Case cases[] = {
         {"unpacks too far", base64(gzipped(std::string(20u << 20, '\0'))), "unpacks to more than 16 MB"},
