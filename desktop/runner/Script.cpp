@@ -40,8 +40,9 @@ bool isNumber(const std::string& s) {
 }
 
 std::optional<long long> wholeNumber(const std::string& s) {
+    const char* begin = s.data() + (s.size() > 1 && s[0] == '+' && s[1] != '-' ? 1 : 0);  // "+5" as before
     long long v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    auto [end, ec] = std::from_chars(begin, s.data() + s.size(), v);
     if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
     return v;
 }

@@ -26,7 +26,7 @@ TEST(ScriptNumbers, OutOfRangeNonFiniteAndAbsurdNumbersAreRefusedAtTheirLine) {
         "wait inf", "wait 1e308", "wait nan", "wait 3601", "drag 1 2 3 4 1e30", "dt nan", "dt inf", "dt 1e-9", "dt 5",
         "clock +inf", "clock +nan", "clock +1e300", "tap 1e39 5", "tap nan 5", "tilt 0 -inf 0",
         "frames 99999999999", "frames 2000000", "down 1 2 99999999999", "expect-host-count hideMore 4294967297",
-        "seed 99999999999999999999999",
+        "seed 99999999999999999999999", "store-set Coins int +-5", "frames +",
     };
     for (const char* line : bad) {
         auto r = parseScript(std::string("wait 1\n") + line + "\n");
@@ -37,7 +37,7 @@ TEST(ScriptNumbers, OutOfRangeNonFiniteAndAbsurdNumbersAreRefusedAtTheirLine) {
     const char* good[] = {
         "store-set Coins int 2147483647", "store-set Coins int -2147483648", "store-set Coins float 3.4e38",
         "wait 3600", "wait 0", "dt 1", "dt 0.001", "frames 1000000", "clock +3153600000",
-        "seed 9223372036854775807", "down 1 2 2147483647",
+        "seed 9223372036854775807", "down 1 2 2147483647", "store-set Coins int +5",
     };
     for (const char* line : good) {
         auto r = parseScript(std::string(line) + "\n");
