@@ -63,7 +63,7 @@ void ZubPlayarea::Create_Sprites() {
     Create_Laboratory();
     Create_Zub_Id_Card();
     Create_Gameroom();
-    // the mini-game list: built with the popups
+    Create_Minigame_List();
     Create_Gameroom_Toys();
     Create_Photo_Panel();
 }

@@ -17,7 +17,6 @@ void ZubPlayarea::Create_Level_Up_Gift_Nec_Popups() {}
 
 // The rooms' own buttons. Filled by the potions, the identity card and pet chooser, the mini-game
 // list, the game room activities, feeding, the closet, the bedroom menu and sleeping.
-void ZubPlayarea::MiniGame_Button_Action_Gameroom(engine::Ref*) {}
 void ZubPlayarea::Food_Button_Action_Kitchen(engine::Ref*) {}
 void ZubPlayarea::Next_Button_Action_Kitchen(engine::Ref*) {}
 void ZubPlayarea::Prev_Button_Action_Kitchen(engine::Ref*) {}
@@ -28,8 +27,6 @@ void ZubPlayarea::Prev_Button_Action_Kitchen(engine::Ref*) {}
 // and the not-enough-coins popup; waking by sleeping.
 void ZubPlayarea::Close_Food_Menu_Action(engine::Ref*) {}
 void ZubPlayarea::Back_Food_Menu_Action(engine::Ref*) {}
-void ZubPlayarea::Close_Minigames_Level_Action() {}
-void ZubPlayarea::Not_Enough_Coins_Popup_Action(engine::Ref*) {}
 
 // What the touch dispatcher hands over. Filled by the closet and the decoration (paying at the
 // unlock and buy tags), washing (soap and shower), feeding (the food drop), the potions (the potion
