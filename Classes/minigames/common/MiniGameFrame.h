@@ -135,8 +135,9 @@ public:
     void Back_Action(engine::Ref* sender);
     void Retry_Action(engine::Ref* sender);
     void Create_Level_Complete();
-    // Clears "ISGAMEPAUSED", stops every effect and pops to the pet home.
-    void Leave_To_Home();
+    // Clears "ISGAMEPAUSED", stops every effect and pops to the pet home (the leave and score-card
+    // buttons' way out; a game may add its own last steps).
+    virtual void Leave_To_Home();
 
     // --- Frame fields ----------------------------------------------------------------------------
     engine::Vec2 Touch_Point;
