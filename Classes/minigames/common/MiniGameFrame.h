@@ -128,6 +128,9 @@ public:
     void onBackKey() override;
     // Converts the first touch to layer space into Touch_Point.
     void Read_Touch(const engine::TouchSet& touches);
+    // The play-button test on Touch_Point: starts the game when the button is hit before the
+    // start. Returns whether it did. Run on every touch began (a game may run it elsewhere).
+    bool Start_Test();
     void Pause_Action(engine::Ref* sender);
     // Holds the layer's own timers and actions (children keep theirs).
     void Stop_All_Animation(float dt = 0);
