@@ -7,6 +7,8 @@
 #include <engine/Label.h>
 #include <engine/Sprite.h>
 
+#include <algorithm>
+
 namespace {
 
 namespace ph = engine::physics;
@@ -191,7 +193,7 @@ TEST_F(BasketballTest, FiftyOneTicksToTheScoreCardPayingTheScore) {
         EXPECT_EQ(game->Time_Label->string(), "00 : 00");
         EXPECT_EQ(store_->getInt("Coins"), 20 + c.score);
         EXPECT_EQ(store_->getInt("HIGH_SCORE_MINIGAME_2"), c.score);
-        EXPECT_EQ(store_->wrote(Basketball1::kBestBasketKey), c.bestBasket);
+        EXPECT_EQ(std::count(store_->writes.begin(), store_->writes.end(), Basketball1::kBestBasketKey) > 0, c.bestBasket);
         if (c.bestBasket) {
             EXPECT_EQ(store_->getInt(Basketball1::kBestBasketKey), c.score);
         }
