@@ -70,6 +70,7 @@ TEST_F(BasketballTest, AFlickIntoTheLowestBasketScoresOnceAndANewBallReplacesThe
     EXPECT_EQ(game->Score_Label->string(), "1");
     EXPECT_EQ(game->Basket_Moving[2], 1) << "the lowest basket starts sliding";
     EXPECT_EQ(game->Basket_Moving[0] + game->Basket_Moving[1], 0);
+    EXPECT_EQ(game->Goal_Label->string(), "goal");
     EXPECT_NEAR(game->Rim_Bodies[4]->GetLinearVelocity().Length(), 4, 0.01);
     EXPECT_TRUE(played("basket_basket movements.ogg"));
     // Out below 250 px, the voice praises, and 0.1 s later one new ball waits on a new ledge.
@@ -157,6 +158,7 @@ TEST_F(BasketballTest, TheClockFliesToTheTimeButtonAndGivesFiveSeconds) {
     rig_.step(5);
     EXPECT_FALSE(game->Clock_Sprite->isVisible());
     EXPECT_TRUE(game->Plus_Five_Label->isVisible());
+    EXPECT_EQ(game->Plus_Five_Label->string(), "+5 seconds");
     // Taken once a ball.
     game->Clock_Sprite->setPosition(ph::pointsOf(game->Ball_Body));
     game->Clock_Sprite->setVisible(true);
