@@ -18,23 +18,12 @@ BowlingTable::BowlingTable() {
         f->SetFriction(0.2f);
     }
 
-    Ball_Fixture_Def.filter.categoryBits = 1;
-    Ball_Fixture_Def.filter.maskBits = 0xFFFF;
-    Ball_Fixture_Def.filter.groupIndex = 0;
-    Ball_Fixture_Def.friction = 0.01f;
-    Ball_Fixture_Def.restitution = 0.4f;
-    Ball_Fixture_Def.density = 1.0f;
+    Ball_Fixture_Def = ph::fixtureDef(1.0f, 0.01f, 0.4f, 0);
     Ball_Body = ph::createBody(world, b2_dynamicBody, bowling::kBallSpot);
     Ball_Body->SetLinearDamping(2.0f);
     Ball_Fixture = ph::addCircle(Ball_Body, bowling::kBallRadius, Ball_Fixture_Def);
 
-    b2FixtureDef pin;
-    pin.filter.categoryBits = 1;
-    pin.filter.maskBits = 0xFFFF;
-    pin.filter.groupIndex = 1;
-    pin.friction = 0.01f;
-    pin.restitution = 0.8f;
-    pin.density = 1.0f;
+    const b2FixtureDef pin = ph::fixtureDef(1.0f, 0.01f, 0.8f, 1);
     for (int i = 0; i < bowling::kPinCount; ++i) {
         Pin_Bodies[i] = ph::createBody(world, b2_dynamicBody, bowling::Pin_Spot(i, 0));
         Pin_Bodies[i]->SetLinearDamping(1.0f);

@@ -133,12 +133,7 @@ void BubbleGum::Create_Beee() {
     body->SetLinearDamping(0);
     body->SetAngularDamping(0);
     body->SetFixedRotation(true);
-    b2FixtureDef def;
-    def.friction = 0.1f;
-    def.restitution = 1.0f;
-    def.density = 1.0f;
-    def.filter.groupIndex = 1;
-    ph::addCircle(body, kBeeRadius, def);
+    ph::addCircle(body, kBeeRadius, ph::fixtureDef(1.0f, 0.1f, 1.0f, 1));
     body->SetLinearVelocity(start.velocity);
 }
 
@@ -264,12 +259,7 @@ void BubbleGum::Create_Bubble_Gum() {
     b2Body* body = ph::createBody(Physics_World.get(), b2_dynamicBody, Touch_Point, Last_Gum_Sprite);
     body->SetAngularDamping(0);
     body->SetGravityScale(1);
-    b2FixtureDef def;
-    def.friction = 0.1f;
-    def.restitution = 0;
-    def.density = 5.0f;
-    def.filter.groupIndex = 1;
-    ph::addCircle(body, kGumRadiusPerScale * s, def);
+    ph::addCircle(body, kGumRadiusPerScale * s, ph::fixtureDef(5.0f, 0.1f, 0, 1));
     body->SetLinearVelocity({0, -10});
     Released_Scale_Total = Scale_Of_Steps(Released_Steps);
 }

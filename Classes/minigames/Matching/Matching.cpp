@@ -61,10 +61,7 @@ void Matching::Setup_Scene() {
 
     Create_Top_Bar();
 
-    b2FixtureDef box;
-    box.friction = 0;
-    box.restitution = 0;
-    box.density = 10.0f;
+    const b2FixtureDef box = ph::fixtureDef(10.0f, 0, 0, 0);
     for (int i = 0; i < kRows; ++i)
         for (int j = 0; j < kColumns; ++j) {
             const engine::Vec2 at = Placement_Point(i, j);
