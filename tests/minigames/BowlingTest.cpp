@@ -5,6 +5,7 @@
 #include "minigames/common/MiniGameRegistry.h"
 
 #include <engine/Label.h>
+#include <engine/MenuItem.h>
 #include <engine/Sprite.h>
 
 namespace {
@@ -116,6 +117,22 @@ TEST_F(BowlingTest, SevenSecondsAfterAThrowTheTableIsSetUpAgainAndThePointsStay)
     EXPECT_LT(game->Ball_Sprite->opacity(), 255) << "fading back in";
     rig_.advance(0.7);
     EXPECT_EQ(game->Ball_Sprite->opacity(), 255);
+}
+
+TEST_F(BowlingTest, APauseHoldsTheTableAndAResumeLetsItRollOn) {
+    auto* game = start();
+    throwBall();
+    rig_.step(5);
+    tapOn(game->Pause_Item);
+    rig_.advance(0.1);
+    const engine::Vec2 held = ph::pointsOf(game->Table().Ball_Body);
+    const int score = game->Game_Score;
+    rig_.advance(2);
+    EXPECT_EQ(ph::pointsOf(game->Table().Ball_Body).y, held.y);
+    EXPECT_EQ(game->Game_Score, score);
+    tapOn(game->Pause_Item);
+    rig_.step(10);
+    EXPECT_GT(ph::pointsOf(game->Table().Ball_Body).y, held.y);
 }
 
 TEST_F(BowlingTest, TouchingContactsScoreEveryStepOfAThrow) {
