@@ -67,10 +67,10 @@ void BowlingTable::Release() {
     Ball_Body->SetAngularDamping(1.0f);
 }
 
-bowling::Part BowlingTable::partOf(const b2Fixture* fixture) const {
-    if (fixture == Ball_Fixture) return bowling::Part::Ball;
-    if (std::find(Pin_Fixtures.begin(), Pin_Fixtures.end(), fixture) != Pin_Fixtures.end()) return bowling::Part::Pin;
-    return bowling::Part::Other;
+bowling::Body_Kind BowlingTable::kindOf(const b2Fixture* fixture) const {
+    if (fixture == Ball_Fixture) return bowling::Body_Kind::Ball;
+    if (std::find(Pin_Fixtures.begin(), Pin_Fixtures.end(), fixture) != Pin_Fixtures.end()) return bowling::Body_Kind::Pin;
+    return bowling::Body_Kind::Other;
 }
 
 int BowlingTable::Step() {
@@ -78,6 +78,6 @@ int BowlingTable::Step() {
     if (!Is_Thrown) return 0;
     int points = 0;
     for (b2Contact* c = Physics_World->GetContactList(); c; c = c->GetNext())
-        points += bowling::Contact_Points(partOf(c->GetFixtureA()), partOf(c->GetFixtureB()), c->IsTouching());
+        points += bowling::Contact_Points(kindOf(c->GetFixtureA()), kindOf(c->GetFixtureB()), c->IsTouching());
     return points;
 }
