@@ -87,6 +87,23 @@ TEST_F(BasketballTest, AFlickIntoTheLowestBasketScoresOnceAndANewBallReplacesThe
     EXPECT_TRUE(praised);
 }
 
+TEST_F(BasketballTest, AHighFlickFallsThroughAllThreeBasketsAndScoresInEachOnce) {
+    auto* game = start();
+    rig_.step(30);
+    flick(game, 390, 25);
+    float peak = 0;
+    bool behindTopBasket = false;
+    for (int i = 0; i < 180; ++i) {
+        rig_.step();
+        peak = std::max(peak, ph::pointsOf(game->Ball_Body).y);
+        behindTopBasket = behindTopBasket || game->Ball_Sprite->zOrder() == 8;
+    }
+    EXPECT_GT(peak, 659) << "above the top basket";
+    EXPECT_TRUE(behindTopBasket) << "drawn behind the top basket while it falls";
+    EXPECT_EQ(game->Game_Score, 3);
+    EXPECT_EQ(game->Basket_Moving, (std::array<int, 3>{1, 1, 1}));
+}
+
 TEST_F(BasketballTest, ABallLetGoBelowEveryBasketCannotScore) {
     auto* game = start();
     rig_.step(30);

@@ -102,6 +102,19 @@ TEST_F(BowlingTest, GrabsAreRefusedDuringAThrowAndDragsPastTheLinesLetGo) {
     rig_.touchUp(0, 384, 200);
 }
 
+TEST_F(BowlingTest, UnderTheTutorialTheBallCanBeThrownButTheTableStandsStill) {
+    auto* game = open();
+    throwBall();
+    EXPECT_TRUE(game->Table().Is_Thrown);
+    EXPECT_TRUE(played("bowling.ogg"));
+    const engine::Vec2 at = ph::pointsOf(game->Table().Ball_Body);
+    rig_.advance(1);
+    EXPECT_EQ(ph::pointsOf(game->Table().Ball_Body).y, at.y) << "no steps before the start";
+    rig_.advance(6.1);
+    EXPECT_FALSE(game->Table().Is_Thrown) << "set up again 7 s after the release";
+    EXPECT_NEAR(ph::pointsOf(game->Table().Ball_Body).y, 200, 0.5);
+}
+
 TEST_F(BowlingTest, SevenSecondsAfterAThrowTheTableIsSetUpAgainAndThePointsStay) {
     auto* game = start();
     throwBall();
