@@ -7,6 +7,8 @@
 #include <engine/Label.h>
 #include <engine/Sprite.h>
 
+#include <algorithm>
+
 namespace {
 
 namespace ph = engine::physics;
@@ -68,6 +70,7 @@ TEST_F(BasketballTest, AFlickIntoTheLowestBasketScoresOnceAndANewBallReplacesThe
     EXPECT_EQ(game->Score_Label->string(), "1");
     EXPECT_EQ(game->Basket_Moving[2], 1) << "the lowest basket starts sliding";
     EXPECT_EQ(game->Basket_Moving[0] + game->Basket_Moving[1], 0);
+    EXPECT_EQ(game->Goal_Label->string(), "goal");
     EXPECT_NEAR(game->Rim_Bodies[4]->GetLinearVelocity().Length(), 4, 0.01);
     EXPECT_TRUE(played("basket_basket movements.ogg"));
     // Out below 250 px, the voice praises, and 0.1 s later one new ball waits on a new ledge.
@@ -82,6 +85,23 @@ TEST_F(BasketballTest, AFlickIntoTheLowestBasketScoresOnceAndANewBallReplacesThe
     bool praised = false;
     for (int i = 0; i < 6; ++i) praised = praised || played(basketball::Good_Voice(i));
     EXPECT_TRUE(praised);
+}
+
+TEST_F(BasketballTest, AHighFlickFallsThroughAllThreeBasketsAndScoresInEachOnce) {
+    auto* game = start();
+    rig_.step(30);
+    flick(game, 390, 25);
+    float peak = 0;
+    bool behindTopBasket = false;
+    for (int i = 0; i < 180; ++i) {
+        rig_.step();
+        peak = std::max(peak, ph::pointsOf(game->Ball_Body).y);
+        behindTopBasket = behindTopBasket || game->Ball_Sprite->zOrder() == 8;
+    }
+    EXPECT_GT(peak, 659) << "above the top basket";
+    EXPECT_TRUE(behindTopBasket) << "drawn behind the top basket while it falls";
+    EXPECT_EQ(game->Game_Score, 3);
+    EXPECT_EQ(game->Basket_Moving, (std::array<int, 3>{1, 1, 1}));
 }
 
 TEST_F(BasketballTest, ABallLetGoBelowEveryBasketCannotScore) {
@@ -155,6 +175,7 @@ TEST_F(BasketballTest, TheClockFliesToTheTimeButtonAndGivesFiveSeconds) {
     rig_.step(5);
     EXPECT_FALSE(game->Clock_Sprite->isVisible());
     EXPECT_TRUE(game->Plus_Five_Label->isVisible());
+    EXPECT_EQ(game->Plus_Five_Label->string(), "+5 seconds");
     // Taken once a ball.
     game->Clock_Sprite->setPosition(ph::pointsOf(game->Ball_Body));
     game->Clock_Sprite->setVisible(true);
@@ -191,7 +212,7 @@ TEST_F(BasketballTest, FiftyOneTicksToTheScoreCardPayingTheScore) {
         EXPECT_EQ(game->Time_Label->string(), "00 : 00");
         EXPECT_EQ(store_->getInt("Coins"), 20 + c.score);
         EXPECT_EQ(store_->getInt("HIGH_SCORE_MINIGAME_2"), c.score);
-        EXPECT_EQ(store_->wrote(Basketball1::kBestBasketKey), c.bestBasket);
+        EXPECT_EQ(std::count(store_->writes.begin(), store_->writes.end(), Basketball1::kBestBasketKey) > 0, c.bestBasket);
         if (c.bestBasket) {
             EXPECT_EQ(store_->getInt(Basketball1::kBestBasketKey), c.score);
         }

@@ -5,6 +5,7 @@
 #include "minigames/common/MiniGameRegistry.h"
 
 #include <engine/Label.h>
+#include <engine/MenuItem.h>
 #include <engine/Sprite.h>
 
 namespace {
@@ -101,6 +102,19 @@ TEST_F(BowlingTest, GrabsAreRefusedDuringAThrowAndDragsPastTheLinesLetGo) {
     rig_.touchUp(0, 384, 200);
 }
 
+TEST_F(BowlingTest, UnderTheTutorialTheBallCanBeThrownButTheTableStandsStill) {
+    auto* game = open();
+    throwBall();
+    EXPECT_TRUE(game->Table().Is_Thrown);
+    EXPECT_TRUE(played("bowling.ogg"));
+    const engine::Vec2 at = ph::pointsOf(game->Table().Ball_Body);
+    rig_.advance(1);
+    EXPECT_EQ(ph::pointsOf(game->Table().Ball_Body).y, at.y) << "no steps before the start";
+    rig_.advance(6.1);
+    EXPECT_FALSE(game->Table().Is_Thrown) << "set up again 7 s after the release";
+    EXPECT_NEAR(ph::pointsOf(game->Table().Ball_Body).y, 200, 0.5);
+}
+
 TEST_F(BowlingTest, SevenSecondsAfterAThrowTheTableIsSetUpAgainAndThePointsStay) {
     auto* game = start();
     throwBall();
@@ -116,6 +130,22 @@ TEST_F(BowlingTest, SevenSecondsAfterAThrowTheTableIsSetUpAgainAndThePointsStay)
     EXPECT_LT(game->Ball_Sprite->opacity(), 255) << "fading back in";
     rig_.advance(0.7);
     EXPECT_EQ(game->Ball_Sprite->opacity(), 255);
+}
+
+TEST_F(BowlingTest, APauseHoldsTheTableAndAResumeLetsItRollOn) {
+    auto* game = start();
+    throwBall();
+    rig_.step(5);
+    tapOn(game->Pause_Item);
+    rig_.advance(0.1);
+    const engine::Vec2 held = ph::pointsOf(game->Table().Ball_Body);
+    const int score = game->Game_Score;
+    rig_.advance(2);
+    EXPECT_EQ(ph::pointsOf(game->Table().Ball_Body).y, held.y);
+    EXPECT_EQ(game->Game_Score, score);
+    tapOn(game->Pause_Item);
+    rig_.step(10);
+    EXPECT_GT(ph::pointsOf(game->Table().Ball_Body).y, held.y);
 }
 
 TEST_F(BowlingTest, TouchingContactsScoreEveryStepOfAThrow) {

@@ -27,7 +27,9 @@ TEST(BubbleGumRulesTest, BlowingAndReleasing) {
                    Case{0.5f, 500, 0, true, false}})
         EXPECT_EQ(Releases_Gum(c.scale, c.y, c.total, c.popped), c.releases) << c.scale << " at " << c.y;
 
-    EXPECT_FLOAT_EQ(Progress_After(Progress_After(0, 0.8f), 0.8f), 100);
+    EXPECT_EQ(Progress_For(80 + 80), 100.0f);
+    EXPECT_LT(Progress_For(159), 100.0f);
+    EXPECT_EQ(Scale_Of_Steps(80) + Scale_Of_Steps(80), 1.6f);
     EXPECT_TRUE(Inside_Play_Area({1, 41, 766, 858}));
     EXPECT_FALSE(Inside_Play_Area({0, 41, 10, 10}));
     EXPECT_FALSE(Inside_Play_Area({10, 41, 10, 859}));

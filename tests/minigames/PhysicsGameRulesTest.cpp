@@ -27,12 +27,12 @@ TEST(PhysicsGameRulesTest, PinsStandInTheirColumnsAndBands) {
 }
 
 TEST(PhysicsGameRulesTest, OnlyTouchingBallPinAndPinPinContactsScore) {
-    using bowling::Part;
-    struct Case { Part a, b; bool touching; int points; };
-    for (Case c : {Case{Part::Ball, Part::Pin, true, 20}, Case{Part::Pin, Part::Ball, true, 20},
-                   Case{Part::Pin, Part::Pin, true, 10}, Case{Part::Pin, Part::Pin, false, 0},
-                   Case{Part::Ball, Part::Other, true, 0}, Case{Part::Pin, Part::Other, true, 0},
-                   Case{Part::Other, Part::Other, true, 0}})
+    using bowling::Body_Kind;
+    struct Case { Body_Kind a, b; bool touching; int points; };
+    for (Case c : {Case{Body_Kind::Ball, Body_Kind::Pin, true, 20}, Case{Body_Kind::Pin, Body_Kind::Ball, true, 20},
+                   Case{Body_Kind::Pin, Body_Kind::Pin, true, 10}, Case{Body_Kind::Pin, Body_Kind::Pin, false, 0},
+                   Case{Body_Kind::Ball, Body_Kind::Other, true, 0}, Case{Body_Kind::Pin, Body_Kind::Other, true, 0},
+                   Case{Body_Kind::Other, Body_Kind::Other, true, 0}})
         EXPECT_EQ(bowling::Contact_Points(c.a, c.b, c.touching), c.points);
 }
 

@@ -108,11 +108,7 @@ void Basketball1::Create_Basket(int k) {
     Basket_Nets[k] = placed(this, "Zub_Basket_Net.png", {row.rightRimX, row.mouthY}, row.netZ);
     Basket_Nets[k]->setAnchorPoint({0.9f, 0.63f});
 
-    b2FixtureDef rim;
-    rim.density = 1.0f;
-    rim.friction = 0.3f;
-    rim.restitution = 0;
-    rim.filter.groupIndex = -1;
+    const b2FixtureDef rim = ph::fixtureDef(1.0f, 0.3f, 0, -1);
     const float xs[2] = {row.leftRimX, row.rightRimX};
     engine::Sprite* carried[2] = {Basket_Boards[k], Basket_Nets[k]};
     for (int side = 0; side < 2; ++side) {
@@ -137,14 +133,8 @@ void Basketball1::Make_Ball(bool first) {
     Ball_Body->SetBullet(true);
     Ball_Body->SetLinearDamping(0);
     Ball_Body->SetAngularDamping(first ? 0.01f : 0.05f);
-    b2FixtureDef def;
-    def.density = first ? 1.0f : 3.0f;
-    def.friction = 0.2f;
-    def.restitution = first ? 0.3f : 0.25f;
-    def.filter.categoryBits = 1;
-    def.filter.maskBits = 0xFFFF;
-    def.filter.groupIndex = -1;
-    Ball_Fixture = ph::addCircle(Ball_Body, Ball_Sprite->contentSize().width / 2, def);
+    Ball_Fixture = ph::addCircle(Ball_Body, Ball_Sprite->contentSize().width / 2,
+                                 ph::fixtureDef(first ? 1.0f : 3.0f, 0.2f, first ? 0.3f : 0.25f, -1));
     // Every ball, the first one too, may score in each basket once and take the clock and the bird.
     Basket_Armed.fill(true);
     Basket_Entering.fill(false);

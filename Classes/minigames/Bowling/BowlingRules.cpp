@@ -10,10 +10,10 @@ engine::Vec2 Pin_Spot(int i, std::uint32_t draw) {
     return {x, y};
 }
 
-int Contact_Points(Part a, Part b, bool touching) {
+int Contact_Points(Body_Kind a, Body_Kind b, bool touching) {
     if (!touching) return 0;
-    if ((a == Part::Ball && b == Part::Pin) || (a == Part::Pin && b == Part::Ball)) return kBallPinPoints;
-    if (a == Part::Pin && b == Part::Pin) return kPinPinPoints;
+    if ((a == Body_Kind::Ball && b == Body_Kind::Pin) || (a == Body_Kind::Pin && b == Body_Kind::Ball)) return kBallPinPoints;
+    if (a == Body_Kind::Pin && b == Body_Kind::Pin) return kPinPinPoints;
     return 0;
 }
 

@@ -21,9 +21,9 @@ inline int Bowling_Coins(int score) { return score / 121; }
 engine::Vec2 Pin_Spot(int i, std::uint32_t draw);
 
 // What the fixtures of one contact are to the table.
-enum class Part { Ball, Pin, Other };
+enum class Body_Kind { Ball, Pin, Other };
 // Points for one touching contact during a throw: ball against pin 20, pin against pin 10.
-int Contact_Points(Part a, Part b, bool touching);
+int Contact_Points(Body_Kind a, Body_Kind b, bool touching);
 
 // A grab needs the touch in the ball, the ball at its spot's height or lower and no throw on.
 bool Can_Grab(engine::Vec2 ballCentre, engine::Vec2 touch, bool thrown);

@@ -18,23 +18,12 @@ BowlingTable::BowlingTable() {
         f->SetFriction(0.2f);
     }
 
-    Ball_Fixture_Def.filter.categoryBits = 1;
-    Ball_Fixture_Def.filter.maskBits = 0xFFFF;
-    Ball_Fixture_Def.filter.groupIndex = 0;
-    Ball_Fixture_Def.friction = 0.01f;
-    Ball_Fixture_Def.restitution = 0.4f;
-    Ball_Fixture_Def.density = 1.0f;
+    Ball_Fixture_Def = ph::fixtureDef(1.0f, 0.01f, 0.4f, 0);
     Ball_Body = ph::createBody(world, b2_dynamicBody, bowling::kBallSpot);
     Ball_Body->SetLinearDamping(2.0f);
     Ball_Fixture = ph::addCircle(Ball_Body, bowling::kBallRadius, Ball_Fixture_Def);
 
-    b2FixtureDef pin;
-    pin.filter.categoryBits = 1;
-    pin.filter.maskBits = 0xFFFF;
-    pin.filter.groupIndex = 1;
-    pin.friction = 0.01f;
-    pin.restitution = 0.8f;
-    pin.density = 1.0f;
+    const b2FixtureDef pin = ph::fixtureDef(1.0f, 0.01f, 0.8f, 1);
     for (int i = 0; i < bowling::kPinCount; ++i) {
         Pin_Bodies[i] = ph::createBody(world, b2_dynamicBody, bowling::Pin_Spot(i, 0));
         Pin_Bodies[i]->SetLinearDamping(1.0f);
@@ -78,10 +67,10 @@ void BowlingTable::Release() {
     Ball_Body->SetAngularDamping(1.0f);
 }
 
-bowling::Part BowlingTable::partOf(const b2Fixture* fixture) const {
-    if (fixture == Ball_Fixture) return bowling::Part::Ball;
-    if (std::find(Pin_Fixtures.begin(), Pin_Fixtures.end(), fixture) != Pin_Fixtures.end()) return bowling::Part::Pin;
-    return bowling::Part::Other;
+bowling::Body_Kind BowlingTable::kindOf(const b2Fixture* fixture) const {
+    if (fixture == Ball_Fixture) return bowling::Body_Kind::Ball;
+    if (std::find(Pin_Fixtures.begin(), Pin_Fixtures.end(), fixture) != Pin_Fixtures.end()) return bowling::Body_Kind::Pin;
+    return bowling::Body_Kind::Other;
 }
 
 int BowlingTable::Step() {
@@ -89,6 +78,6 @@ int BowlingTable::Step() {
     if (!Is_Thrown) return 0;
     int points = 0;
     for (b2Contact* c = Physics_World->GetContactList(); c; c = c->GetNext())
-        points += bowling::Contact_Points(partOf(c->GetFixtureA()), partOf(c->GetFixtureB()), c->IsTouching());
+        points += bowling::Contact_Points(kindOf(c->GetFixtureA()), kindOf(c->GetFixtureB()), c->IsTouching());
     return points;
 }

@@ -45,5 +45,5 @@ public:
     engine::Vec2 Ball_Position() const { return engine::physics::pointsOf(Ball_Body); }
 
 private:
-    bowling::Part partOf(const b2Fixture* fixture) const;
+    bowling::Body_Kind kindOf(const b2Fixture* fixture) const;
 };

@@ -14,7 +14,6 @@ constexpr int kGumsPerLevel = 5;
 constexpr int kFirstGumTag = 50;
 constexpr float kFullTotal = 1.6f;        // released scales that fill the bar
 constexpr float kMaxBlowScale = 0.95f;
-constexpr float kBlowStep = 0.01f;
 constexpr float kMinReleaseScale = 0.05f;
 constexpr float kBeeRadius = 10;          // design units
 constexpr float kGumRadiusPerScale = 368; // design units at scale 1
@@ -28,8 +27,11 @@ bool Can_Blow(float releasedTotal, int gumsLeft, bool levelOver);
 // A lift releases a gum only for a bubble above 0.05, a finger inside 40 < y < 900, room on the
 // bar and no pop during the hold.
 bool Releases_Gum(float blowScale, float touchY, float releasedTotal, bool popped);
-// The bar's percentage after a gum of scale s.
-inline float Progress_After(float percentage, float s) { return percentage + s * 100 / kFullTotal; }
+// Scales grow in steps of 0.01 and are counted in whole steps, so that gums whose scales add up
+// to 1.6 fill the bar exactly (a float summed 0.01 at a time falls just short of it).
+inline float Scale_Of_Steps(int steps) { return float(steps) / 100.0f; }
+// The bar's percentage for the gums released so far (in steps of 0.01): 160 steps are 100 %.
+inline float Progress_For(int releasedSteps) { return float(releasedSteps) * 100.0f / 160.0f; }
 
 // The level's score from two 32-bit draws: temp + 1 + r1 mod 10, plus gums * 2.25 + 3 + r2 mod 4.
 int Level_Score(int tempScore, int gumsLeft, std::uint32_t r1, std::uint32_t r2);

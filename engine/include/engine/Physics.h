@@ -26,6 +26,9 @@ Node* bodyNode(const b2Body* body);
 // A body of the given type at a design point, angle 0, carrying node (may be null).
 b2Body* createBody(b2World& world, b2BodyType type, Vec2 atPoints, Node* node = nullptr);
 
+// A fixture definition: category 1, every mask bit, the given group; no shape yet.
+b2FixtureDef fixtureDef(float density, float friction, float restitution, int16 group = 0);
+
 // A two-sided edge from a to b (design units, in the body's own frame).
 b2Fixture* addEdge(b2Body* body, Vec2 aPoints, Vec2 bPoints, float density = 0);
 // A circle of the radius (design units) at the body's origin, with the rest of the fixture from def.

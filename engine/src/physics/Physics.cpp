@@ -17,6 +17,17 @@ b2Body* createBody(b2World& world, b2BodyType type, Vec2 atPoints, Node* node) {
     return world.CreateBody(&def);
 }
 
+b2FixtureDef fixtureDef(float density, float friction, float restitution, int16 group) {
+    b2FixtureDef def;
+    def.density = density;
+    def.friction = friction;
+    def.restitution = restitution;
+    def.filter.categoryBits = 0x0001;
+    def.filter.maskBits = 0xFFFF;
+    def.filter.groupIndex = group;
+    return def;
+}
+
 b2Fixture* addEdge(b2Body* body, Vec2 aPoints, Vec2 bPoints, float density) {
     b2EdgeShape edge;
     edge.SetTwoSided(toMetres(aPoints), toMetres(bPoints));
