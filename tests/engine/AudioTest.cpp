@@ -1,3 +1,4 @@
+#include "TempDir.h"
 #include <engine/Log.h>
 #include <engine/RecordingAudio.h>
 
@@ -30,9 +31,7 @@ void writeWav(const fs::path& path) {
 class SdlAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("sdlaudio-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
+        dir_ = folder_.path();
         writeWav(dir_ / "BGM.wav");
         writeWav(dir_ / "zub jump.wav");
         std::ofstream(dir_ / "broken.ogg") << "not a sound";
@@ -47,12 +46,12 @@ protected:
     void TearDown() override {
         audio_.reset();
         setLogSink({});
-        fs::remove_all(dir_);
     }
     std::size_t linesWith(const std::string& text) const {
         return std::size_t(std::count_if(lines_.begin(), lines_.end(), [&](auto& l) { return l.find(text) != std::string::npos; }));
     }
 
+    TempDir folder_{"sdlaudio"};
     fs::path dir_;
     std::vector<std::string> lines_;
     std::unique_ptr<Audio> audio_;

@@ -1,4 +1,5 @@
 // The headless runner: its script language, its visibility rule, its checks and a whole run.
+#include "TempDir.h"
 #include "runner/CanvasQuery.h"
 #include "runner/ClockSetting.h"
 #include "runner/EditingKeys.h"
@@ -241,12 +242,7 @@ TEST(RecordedExpectations, HostCallsSoundsLogAndUrls) {
 // A whole run on a temporary data folder.
 class ScriptRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("runner-test-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        config.dataDir = dir.string();
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { config.dataDir = dir.string(); }
     runner::Summary run(const std::string& text) {
         auto parsed = parseScript(text);
         EXPECT_FALSE(parsed.error);
@@ -258,7 +254,8 @@ protected:
         return summary;
     }
 
-    std::filesystem::path dir;
+    TempDir folder{"runner-test"};
+    std::filesystem::path dir = folder.path();
     runner::SessionConfig config;
     std::ostringstream out;
     double gameTime = 0;
