@@ -70,6 +70,7 @@ protected:
 TEST_F(ZubDesktopQuitTest, ClosingTheWindowFromTheHomeSavesThePet) {
     runner::Session session(config_);
     openLoadedHome(session);
+    if (HasFatalFailure()) return;
     careWithoutSaving(*home());
     run(session, 1);            // well before the next 10 s save
     session.quit();
@@ -81,6 +82,7 @@ TEST_F(ZubDesktopQuitTest, ClosingTheWindowFromTheHomeSavesThePet) {
 TEST_F(ZubDesktopQuitTest, ClosingAfterMinimisingSavesNothingMore) {
     runner::Session session(config_);
     openLoadedHome(session);
+    if (HasFatalFailure()) return;
     session.background();       // minimised: saved here
     careWithoutSaving(*home());
     session.quit();
