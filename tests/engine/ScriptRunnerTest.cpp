@@ -284,6 +284,31 @@ TEST_F(ScriptRun, ClockRunsWithGameTimeAndJumpsWithoutIt) {
     EXPECT_NEAR(gameTime, 2, 1e-4);
 }
 
+// The seed makes the game's draws those of a seeded source; a tilt reaches the layers that listen.
+TEST_F(ScriptRun, SeedAndTiltReachTheGame) {
+    struct Tilted : engine::Layer {
+        std::vector<engine::Acceleration> seen;
+        void onAcceleration(const engine::Acceleration& a) override { seen.push_back(a); }
+    };
+    auto parsed = parseScript("seed 7\ntilt 0.1 -0.2 -0.97\n");
+    ASSERT_FALSE(parsed.error);
+    runner::Session session(config);
+    auto* scene = engine::Scene::create();
+    auto* layer = engine::createAutoreleased<Tilted>();
+    layer->setAccelerometerEnabled(true);
+    scene->addChild(layer);
+    engine::Director::get().runWithScene(scene);
+    engine::Director::get().tick(0);
+    runner::ScriptRunner script(session, out);
+    EXPECT_EQ(script.run(parsed.script).failed, 0);
+    ASSERT_EQ(layer->seen.size(), 1u);
+    EXPECT_NEAR(layer->seen[0].x, 0.1, 1e-6);
+    EXPECT_NEAR(layer->seen[0].y, -0.2, 1e-6);
+    EXPECT_NEAR(layer->seen[0].z, -0.97, 1e-6);
+    engine::SeededRandom expected(7);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(engine::Director::get().random().arc4random(), expected.arc4random());
+}
+
 TEST_F(ScriptRun, DumpsWriteJson) {
     auto storeFile = (dir / "store.json").string();
     auto summary = run("store-set Name string say \"hi\"\ndump-store " + storeFile + "\n");
