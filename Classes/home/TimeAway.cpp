@@ -49,7 +49,7 @@ long long Minutes_Between(const Played_Moment& from, const Played_Moment& to) {
     const auto end = localSeconds(to);
     // A moment the library cannot place (a stored date of year 0) is measured on the calendar alone.
     if (!start || !end) return civilMinuteOf(to) - civilMinuteOf(from);
-    return (long long)(std::difftime(*end, *start)) / 60;
+    return static_cast<long long>(std::difftime(*end, *start)) / 60;
 }
 
 Time_Away Measure_Time_Away(const Played_Moment& last, const Played_Moment& now) {
