@@ -29,8 +29,9 @@ test-fast: build
 
 # The GL driver frees two blocks only after its library is unloaded, where the leak checker can
 # no longer name them; tests that start it run with leak checking off (their software-renderer
-# twins keep it on; screenshots and the asset tour draw through it too).
-GL_TESTS = Accelerated|RenderTexture|Screenshot|AssetTour
+# twins keep it on; screenshots and the asset tour draw through it too, and the GL ES renderer and
+# the whole device entry start Mesa through EGL).
+GL_TESTS = Accelerated|Gles|RenderTexture|Screenshot|AssetTour|JvmEntry
 
 test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)

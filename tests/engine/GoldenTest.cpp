@@ -94,7 +94,7 @@ void expectMatchesGolden(const Image& actual, const std::string& name) {
                              << "); see golden-failures/ in the test folder";
 }
 
-// Both backends are held to the same pictures: the fallback must look like the real thing.
+// Every backend is held to the same pictures: the fallback and the device must look like the real thing.
 class GoldenTest : public drawtest::BackendTest {
 protected:
     void SetUp() override { startRenderer(768, 1024); }
@@ -144,6 +144,6 @@ TEST_P(GoldenTest, ProgressBarsAndFlippedPanel) {
     expectMatchesGolden(renderer->capture(*scene), "progress_and_flip");
 }
 
-DRAW_TEST_ON_BOTH_BACKENDS(GoldenTest);
+DRAW_TEST_ON_EVERY_BACKEND(GoldenTest);
 
 } // namespace

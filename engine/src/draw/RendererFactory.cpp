@@ -1,3 +1,4 @@
+#include "GlesRenderer.h"
 #include "SdlRenderer.h"
 #include <SDL_image.h>
 #include <engine/Log.h>
@@ -7,8 +8,11 @@ namespace engine {
 std::unique_ptr<Renderer> makeWindowRenderer(SDL_Window* window) { return SdlRenderer::forWindow(window); }
 
 std::unique_ptr<Renderer> makeOffscreenRenderer(int width, int height, RenderBackend prefer) {
+    if (prefer == RenderBackend::Gles) return GlesRenderer::offscreen(width, height);
     return SdlRenderer::offscreen(width, height, prefer);
 }
+
+std::unique_ptr<Renderer> makeGlesRenderer() { return GlesRenderer::forCurrentContext(); }
 
 void Renderer::drawQuad(Texture* texture, const Affine& world, const Rect& local, const Vec2 uv[4], Color4B color, Blend blend) {
     Vec2 corners[4] = {world.apply({local.minX(), local.minY()}), world.apply({local.maxX(), local.minY()}),
