@@ -1,20 +1,19 @@
 // The native entry points the host's engine activity calls. They only forward: to the director's
 // dispatchers and to the game's application object, whose lifecycle logic is the game's own.
 // The host calls all of them on its rendering thread (the engine thread).
+#include "DeviceServices.h"
 #include "JavaVm.h"
-#include "JniHostBridge.h"
 
 #include <GameEntry.h>
-#include <engine/Audio.h>
 #include <engine/Director.h>
-#include <engine/HttpClient.h>
+#include <engine/FrameTimer.h>
 #include <engine/Input.h>
 #include <engine/Log.h>
 #include <engine/MessageBridge.h>
+#include <engine/Renderer.h>
 #include <engine/Touch.h>
 #include <engine/TouchDispatcher.h>
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include <vector>
@@ -24,11 +23,11 @@ namespace {
 constexpr jint kKeycodeBack = 4;
 
 // What the entry keeps between calls: the application object (created by the first surface,
-// alive until the process ends), the fingers down and the time of the last frame.
+// alive until the process ends), the fingers down and the real time between frames.
 struct NativeState {
     std::unique_ptr<engine::Application> app;
     std::map<int, engine::Ptr<engine::Touch>> touches;
-    std::chrono::steady_clock::time_point lastFrame;
+    engine::FrameTimer timer;
 };
 
 NativeState& state() {
@@ -68,20 +67,23 @@ extern "C" {
 
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) { return jni::keepVm(vm); }
 
-// Each time the rendering surface is created: the first time starts the game, later times
-// (a lost and re-created GL context) only bring drawing back: the textures are uploaded again
-// from the pixels the engine keeps when they are next drawn. Nothing of the game runs then.
+// Each time the rendering surface is created, with its GL ES 2 context current: the first time
+// sets up the services from what the host names (files folder, asset folder, locale) and starts
+// the game; later times (a lost and re-created context) only bring drawing back: the textures are
+// uploaded again from the pixels the engine keeps when they are next drawn. Nothing of the game
+// runs then.
 JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height) {
     NativeState& s = state();
     engine::Director& director = engine::Director::get();
+    director.setFrameSize({float(width), float(height)});
     if (!s.app) {
-        director.setFrameSize({float(width), float(height)});
-        director.setHost(std::make_unique<jni::JniHostBridge>());
-        director.setAudio(engine::makeDefaultAudio());
-        director.setHttp(engine::makeCurlHttpClient(director.scheduler()));
+        jni::HostPaths paths = jni::askHost();
+        jni::installDeviceServices(paths);
+        director.setRenderer(engine::makeGlesRenderer());
         s.app = makeGameApplication();
+        jni::connectApplication(*s.app, paths);
         director.setApplication(s.app.get());
-        s.lastFrame = std::chrono::steady_clock::now();
+        s.timer.restart(engine::steadySeconds());
         s.app->launchFinished();
     } else {
         engine::log("surface re-created (%dx%d): graphics reloaded", int(width), int(height));
@@ -91,11 +93,9 @@ JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeInit(JNIEnv
 
 JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeRender(JNIEnv*, jclass) {
     NativeState& s = state();
-    auto now = std::chrono::steady_clock::now();
-    float dt = std::chrono::duration<float>(now - s.lastFrame).count();
-    s.lastFrame = now;
+    if (!s.app) return;
     engine::Director& director = engine::Director::get();
-    director.tick(dt);
+    director.tick(s.timer.step(engine::steadySeconds()));
     director.draw();
 }
 
@@ -105,7 +105,7 @@ JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeOnPause(JNI
 
 JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeOnResume(JNIEnv*, jclass) {
     if (state().app) {
-        state().lastFrame = std::chrono::steady_clock::now();   // the time away is not one long frame
+        state().timer.restart(engine::steadySeconds());   // the time away is not one long frame
         state().app->willEnterForeground();
     }
 }
