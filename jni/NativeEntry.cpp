@@ -5,16 +5,20 @@
 #include "JavaVm.h"
 
 #include <GameEntry.h>
+#include <engine/Clock.h>
 #include <engine/Director.h>
 #include <engine/FrameTimer.h>
 #include <engine/Input.h>
 #include <engine/Log.h>
 #include <engine/MessageBridge.h>
 #include <engine/Renderer.h>
+#include <engine/Settings.h>
 #include <engine/Touch.h>
 #include <engine/TouchDispatcher.h>
 
+#include <cstdlib>
 #include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -28,11 +32,21 @@ struct NativeState {
     std::unique_ptr<engine::Application> app;
     std::map<int, engine::Ptr<engine::Touch>> touches;
     engine::FrameTimer timer;
+    float fixedStep = 0;   // > 0: the "frame_step" setting replaces real time
 };
 
 NativeState& state() {
     static NativeState s;
     return s;
+}
+
+// A recorded run (a test of the whole entry, a reproduced report) fixes the frame time and the seed
+// of the random sources in the settings file; a live device leaves both empty.
+void useRepeatableRunSettings(NativeState& s, engine::Director& director) {
+    s.fixedStep = std::strtof(director.settings().get("frame_step").c_str(), nullptr);
+    if (!(s.fixedStep > 0 && s.fixedStep <= engine::FrameTimer::kMaxStep)) s.fixedStep = 0;
+    std::string seed = director.settings().get("random_seed");
+    if (!seed.empty()) director.setRandom(std::make_unique<engine::SeededRandom>(std::strtoull(seed.c_str(), nullptr, 10)));
 }
 
 engine::Vec2 canvasPoint(float x, float y) { return engine::Director::get().convertToGL({x, y}); }
@@ -79,6 +93,7 @@ JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeInit(JNIEnv
     if (!s.app) {
         jni::HostPaths paths = jni::askHost();
         jni::installDeviceServices(paths);
+        useRepeatableRunSettings(s, director);
         director.setRenderer(engine::makeGlesRenderer());
         s.app = makeGameApplication();
         jni::connectApplication(*s.app, paths);
@@ -95,7 +110,7 @@ JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeRender(JNIE
     NativeState& s = state();
     if (!s.app) return;
     engine::Director& director = engine::Director::get();
-    director.tick(s.timer.step(engine::steadySeconds()));
+    director.tick(s.fixedStep > 0 ? s.fixedStep : s.timer.step(engine::steadySeconds()));
     director.draw();
 }
 
