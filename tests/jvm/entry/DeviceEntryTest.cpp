@@ -148,7 +148,11 @@ TEST(JvmEntry, FirstRun) {
     ASSERT_TRUE(startVm("fr"));
 
     callEntry("nativeInit", "(II)V", jint(kWidth), jint(kHeight));
-    frames(3.2f);
+    frames(3.1f);
+    // The surface is made again (as after a lost context): drawing comes back with every texture,
+    // and the title goes on where it was instead of starting over.
+    callEntry("nativeInit", "(II)V", jint(kWidth), jint(kHeight));
+    frames(0.1f);
     golden::expectMatches(surfacePixels(), "device_title_fr", "device_title_fr", true);
     EXPECT_NE(takeCalls("com/plorvane/MyVum/MyVum").find("call_multilang(1)"), std::string::npos)
         << "the French locale gives the French title";
