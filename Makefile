@@ -2,9 +2,10 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build/asan
+DEVICE_BUILD ?= build/device
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-fast test-asan play bench clean
+.PHONY: deps configure build run test test-fast test-asan test-device play bench clean
 
 deps:
 	@bash tools/deps.sh
@@ -15,14 +16,18 @@ $(BUILD)/CMakeCache.txt:
 $(ASAN_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMYVUM_SANITIZE=ON -DMYVUM_BENCH=OFF $(CMAKE_FLAGS)
 
+$(DEVICE_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(DEVICE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMYVUM_DEVICE=ON $(CMAKE_FLAGS)
+
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	$(BUILD)/bin/myvum $(ARGS)
 
-# The plain build and the sanitizer build, both with every test.
-test: test-fast test-asan
+# The plain build and the sanitizer build, both with every test, and the device library (no SDL)
+# with the test of the whole entry.
+test: test-fast test-asan test-device
 
 test-fast: build
 	cd $(BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
@@ -37,6 +42,10 @@ test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -E '$(GL_TESTS)'
 	cd $(ASAN_BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -R '$(GL_TESTS)'
+
+test-device: deps $(DEVICE_BUILD)/CMakeCache.txt
+	cmake --build $(DEVICE_BUILD) -j $(JOBS)
+	cd $(DEVICE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 play: build
 	$(BUILD)/bin/myvum --headless --data-dir $(BUILD)/play-data --script $(SCRIPT)

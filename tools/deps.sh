@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config ccache libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcurl4-openssl-dev libsqlite3-dev libplist-dev libjansson-dev libbox2d-dev
-  libgl1-mesa-dri libegl-mesa0 libgles-dev libegl-dev
+  libgl1-mesa-dri libegl-mesa0 libgles-dev libegl-dev libstb-dev
   default-jdk-headless fonts-dejavu-core python3)
 # The GL renderers run on Mesa (SDL's in a window, and both headless through EGL); clang is wanted only for
 # the fuzz targets (cmake -DMYVUM_FUZZ=ON with CXX=clang++) and is not installed here.

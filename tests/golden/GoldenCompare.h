@@ -1,14 +1,14 @@
 #pragma once
 // Pictures compared with the stored ones in tests/golden/. A mismatch writes the actual picture and
 // a diff into golden-failures/ of the test's folder; MYVUM_UPDATE_GOLDEN=1 rewrites the stored
-// picture instead (where the caller allows it). Header only, on SDL_image, so that a test which
-// does not link the engine (the whole device entry) compares the same way.
-#include <SDL_image.h>
+// picture instead (where the caller allows it). Header only, on stb (link PkgConfig::STB), so that
+// a test which does not link the engine (the whole device entry) compares the same way.
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 #include <engine/Image.h>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -18,26 +18,18 @@ inline const std::string kDir = std::string(MYVUM_SOURCE_DIR) + "/tests/golden/"
 
 inline engine::Image loadPng(const std::string& path) {
     engine::Image image;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return image;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.resize(std::size_t(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&image.rgba[std::size_t(y) * rgba->w * 4], static_cast<std::uint8_t*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4);
-    SDL_FreeSurface(rgba);
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    if (!pixels) return image;
+    image.width = w;
+    image.height = h;
+    image.rgba.assign(pixels, pixels + std::size_t(w) * h * 4);
+    stbi_image_free(pixels);
     return image;
 }
 
 inline bool writePng(const engine::Image& image, const std::string& path) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
-                                                              image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (surface) SDL_FreeSurface(surface);
-    return ok;
+    return stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) != 0;
 }
 
 // A pixel differs when a channel is off by more than kChannel from the golden pixel and from

@@ -68,11 +68,13 @@ public:
     virtual void popCamera() {}
 };
 
-// The accelerated renderer of a window (software when no accelerated one can be made).
+// The accelerated renderer of a window (software when no accelerated one can be made); desktop
+// builds only (a device build, without SDL, has no windows of its own).
 std::unique_ptr<Renderer> makeWindowRenderer(SDL_Window* window);
 // A headless renderer drawing into a picture of width x height pixels; the accelerated one through
 // the offscreen video driver unless Software is asked for or it cannot be made. Null when neither works.
-// Gles draws through a headless EGL context of its own, and is null (no fallback) when EGL has none.
+// Gles draws through a headless EGL context of its own, and is null (no fallback) when EGL has none;
+// a device build always gives Gles.
 std::unique_ptr<Renderer> makeOffscreenRenderer(int width, int height, RenderBackend prefer = RenderBackend::Accelerated);
 // The GL ES 2 renderer of the context current on this thread (a device's surface), drawing at the
 // director's frame size into the framebuffer bound when a frame starts; null when its shaders fail.
