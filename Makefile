@@ -3,9 +3,11 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build/asan
 DEVICE_BUILD ?= build/device
+FUZZ_BUILD ?= build/fuzz
+FUZZ_SECONDS ?= 5
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-fast test-asan test-device play bench clean
+.PHONY: deps configure build run test test-fast test-asan test-device test-fuzz play bench clean
 
 deps:
 	@bash tools/deps.sh
@@ -19,15 +21,18 @@ $(ASAN_BUILD)/CMakeCache.txt:
 $(DEVICE_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(DEVICE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMYVUM_DEVICE=ON $(CMAKE_FLAGS)
 
+$(FUZZ_BUILD)/CMakeCache.txt:
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMYVUM_FUZZ=ON -DMYVUM_TESTS=OFF -DMYVUM_BENCH=OFF $(CMAKE_FLAGS)
+
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	$(BUILD)/bin/myvum $(ARGS)
 
-# The plain build and the sanitizer build, both with every test, and the device library (no SDL)
-# with the test of the whole entry.
-test: test-fast test-asan test-device
+# The plain build and the sanitizer build, both with every test, the device library (no SDL)
+# with the test of the whole entry, and a short fuzzing run.
+test: test-fast test-asan test-device test-fuzz
 
 test-fast: build
 	cd $(BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
@@ -46,6 +51,13 @@ test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 test-device: deps $(DEVICE_BUILD)/CMakeCache.txt
 	cmake --build $(DEVICE_BUILD) -j $(JOBS)
 	cd $(DEVICE_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The property-list and particle-file fuzz target, built with clang and run for a few seconds
+# from the seed inputs in fuzz/corpus (what it finds on the way is kept in the build folder).
+test-fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) --target plist_fuzz -j $(JOBS)
+	mkdir -p $(FUZZ_BUILD)/corpus
+	$(FUZZ_BUILD)/bin/plist_fuzz $(FUZZ_BUILD)/corpus fuzz/corpus -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=1024 -max_len=4096
 
 play: build
 	$(BUILD)/bin/myvum --headless --data-dir $(BUILD)/play-data --script $(SCRIPT)

@@ -50,11 +50,11 @@ void ZubPlayarea::Create_Sprites() {
     Background_Sprite = zubnodes::image("Zub_game_background.png");
     Background_Sprite->setPosition(384, 512);
     addChild(Background_Sprite);
-    // the popups' backdrop: built with the popups
+    Create_Dim_Overlay();
     Create_Zub();
     Create_Status_Bar();
     Create_View_Arrows();
-    // the unlock and buy tags: built with the popups
+    Create_Unlock_Panel_Nodes();
     Create_Bathroom();
     Create_Soap_Bubbles();
     // the potion shop: built with the popups
@@ -63,7 +63,7 @@ void ZubPlayarea::Create_Sprites() {
     Create_Laboratory();
     // the identity card: built with the popups
     Create_Gameroom();
-    // the mini-game list: built with the popups
+    Create_Minigame_List();
     Create_Gameroom_Toys();
     // the photo panel: built with the popups
 }
