@@ -1,6 +1,7 @@
 #include "EmbeddedImage.h"
 #include "codec/ImageCodec.h"
 #include <engine/Log.h>
+#include <cstring>
 #include <vector>
 #include <zlib.h>
 
