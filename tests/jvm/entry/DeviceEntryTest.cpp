@@ -141,9 +141,9 @@ const std::string kSavedPet = kFiles + "/../saved-pet.txt";   // what the first 
 TEST(JvmEntry, FirstRun) {
     std::filesystem::remove_all(kFiles);
     std::filesystem::create_directories(kFiles);
-    // A repeatable run (every frame a tenth of a second, seeded random sources) that never
-    // reaches the network.
-    std::ofstream(kFiles + "/settings.conf") << "frame_step=0.1\nrandom_seed=7\nanalytics_collector=http://127.0.0.1:9\n";
+    // A repeatable run: every frame a tenth of a second, seeded random sources (and no analytics
+    // collector, so nothing reaches the network).
+    std::ofstream(kFiles + "/settings.conf") << "frame_step=0.1\nrandom_seed=7\n";
     ASSERT_TRUE(makeSurface());
     ASSERT_TRUE(startVm("fr"));
 
