@@ -1,5 +1,6 @@
 // Platform climb played as a player does: the play button, then tilt only, until the pet falls.
 #include "MiniGameFixture.h"
+#include "TiltPlay.h"
 #include "minigames/GameLayer/GameLayer.h"
 #include "minigames/common/MiniGameRegistry.h"
 
@@ -15,14 +16,6 @@ protected:
         auto* game = push<GameLayer>(minigame::Find_Scene_Factory(0)());
         tapOn(game->Play_Button);
         return game;
-    }
-    // Runs until the score card shows, at most `seconds`, tilting by `ax`; false when it never did.
-    bool playUntilOver(GameLayer* game, double ax, double seconds) {
-        for (int frame = 0; frame < seconds * 60 && !game->Score_Card_Layer; ++frame) {
-            rig_.tilt(ax, 0, -0.9);
-            rig_.step();
-        }
-        return game->Score_Card_Layer != nullptr;
     }
 };
 
@@ -47,7 +40,7 @@ TEST_F(ClimbFlowTest, FallingOffPaysScoreOver221AndKeepsTheBest) {
     store_->setInt("Coins", 40);
     store_->setInt("HIGH_SCORE_MINIGAME_1", 5);
     auto* game = start();
-    ASSERT_TRUE(playUntilOver(game, 0.6, 300));
+    ASSERT_TRUE(Play_Tilted_Until_Over(rig_, game, 0.6, 300));
     const int score = game->Rules().score;
     EXPECT_GT(score, 221) << "a climb long enough to earn coins";
     EXPECT_EQ(game->Game_Score, score);
@@ -77,7 +70,7 @@ TEST_F(ClimbFlowTest, TheFloorHoldsUntilTheScreenHasScrolledTwice) {
     EXPECT_TRUE(rig_.logged("JUMP"));
     EXPECT_EQ(game->Score_Card_Layer, nullptr);
     game->Rules().started = 3;
-    ASSERT_TRUE(playUntilOver(game, 0, 5));
+    ASSERT_TRUE(Play_Tilted_Until_Over(rig_, game, 0, 5));
     EXPECT_EQ(store_->getInt("HIGH_SCORE_MINIGAME_1"), 0) << "a score of 0 is no new best";
 }
 

@@ -39,12 +39,16 @@ const std::vector<std::string> kSpringFrames{"Zub_jump-01.png", "Zub_jump-02.png
 
 } // namespace
 
-void MainLayer::Setup_Scene() {
+void Add_Climb_Background(engine::Node* layer) {
     auto& director = engine::Director::get();
     director.random().srand48(static_cast<long>(director.clock().now()));
     auto* background = zubnodes::image("Zub_bg-ipad.png");
     background->setPosition(384, 512);
-    addChild(background, 0);
+    layer->addChild(background, 0);
+}
+
+void MainLayer::Setup_Scene() {
+    Add_Climb_Background(this);
     Backdrop = zubnodes::image("Zub_Character_Laboratory.png");
     Backdrop->setOpacity(0);
     addChild(Backdrop, 3, Current_Cloud_Tag);

@@ -11,6 +11,9 @@ namespace engine {
 class Sprite;
 }
 
+// Seeds lrand48 with the time and adds the climbing games' background "Zub_bg-ipad.png" at z 0.
+void Add_Climb_Background(engine::Node* layer);
+
 // The background and the (never seen) backdrop, seeded random source; the base of GameLayer.
 class MainLayer : public MiniGameFrame {
 public:
