@@ -142,17 +142,15 @@ void GameLayer::Show_Positions() {
 
 void GameLayer::onAcceleration(const engine::Acceleration& a) { Rules_->tilt(a.x); }
 
-void GameLayer::onTouchesMoved(const engine::TouchSet& touches) {
-    Read_Touch(touches);
-    engine::log("movex=%f", Touch_Point.x);
-    engine::log("movey=%f", Touch_Point.y);
+void Log_Climb_Touch(MiniGameFrame& game, const engine::TouchSet& touches, const char* prefix) {
+    game.Read_Touch(touches);
+    engine::log("%sx=%f", prefix, game.Touch_Point.x);
+    engine::log("%sy=%f", prefix, game.Touch_Point.y);
 }
 
-void GameLayer::onTouchesEnded(const engine::TouchSet& touches) {
-    Read_Touch(touches);
-    engine::log("endx=%f", Touch_Point.x);
-    engine::log("endy=%f", Touch_Point.y);
-}
+void GameLayer::onTouchesMoved(const engine::TouchSet& touches) { Log_Climb_Touch(*this, touches, "move"); }
+
+void GameLayer::onTouchesEnded(const engine::TouchSet& touches) { Log_Climb_Touch(*this, touches, "end"); }
 
 void GameLayer::onJump(bool super) { QUVSound::playEffect(super ? "zub jump on long jump.ogg" : "zub jump.ogg"); }
 

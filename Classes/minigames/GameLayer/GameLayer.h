@@ -14,6 +14,10 @@ class Sprite;
 // Seeds lrand48 with the time and adds the climbing games' background "Zub_bg-ipad.png" at z 0.
 void Add_Climb_Background(engine::Node* layer);
 
+// The climbing games' touch moved and ended: Touch_Point is kept and logged as
+// "<prefix>x=%f" and "<prefix>y=%f", prefix "move" or "end".
+void Log_Climb_Touch(MiniGameFrame& game, const engine::TouchSet& touches, const char* prefix);
+
 // The background and the (never seen) backdrop, seeded random source; the base of GameLayer.
 class MainLayer : public MiniGameFrame {
 public:

@@ -122,6 +122,10 @@ void GameLayer_Jumping::Show_Fruits() {
 
 void GameLayer_Jumping::onAcceleration(const engine::Acceleration& a) { Rules_->tilt(a.x); }
 
+void GameLayer_Jumping::onTouchesMoved(const engine::TouchSet& touches) { Log_Climb_Touch(*this, touches, "move"); }
+
+void GameLayer_Jumping::onTouchesEnded(const engine::TouchSet& touches) { Log_Climb_Touch(*this, touches, "end"); }
+
 // The jump sound plays at most once in 2 s.
 void GameLayer_Jumping::onJumpSound() {
     QUVSound::playEffect("jumping.ogg");

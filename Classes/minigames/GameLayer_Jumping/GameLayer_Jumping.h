@@ -36,6 +36,8 @@ public:
     void Start_Game() override;
     void update(float dt) override;
     void onAcceleration(const engine::Acceleration& a) override;
+    void onTouchesMoved(const engine::TouchSet& touches) override;
+    void onTouchesEnded(const engine::TouchSet& touches) override;
 
     const bounce::BounceRules& Rules() const { return *Rules_; }
     bounce::BounceRules& Rules() { return *Rules_; }
