@@ -34,6 +34,12 @@ TEST_F(ClimbFlowTest, TiltSteersThePetOnlyOnceThePlayButtonIsPressed) {
     rig_.tilt(0.25, 0, -0.9);
     rig_.step(6);
     EXPECT_GT(pet->positionX(), x + 25);
+
+    // The fifteen platforms are recycled: play creates no node (the score card aside).
+    const auto nodes = game->childrenCount();
+    rig_.advance(20);
+    EXPECT_GT(game->Rules().platformCount, 15);
+    EXPECT_EQ(game->childrenCount(), nodes + (game->Score_Card_Layer ? 1 : 0));
 }
 
 TEST_F(ClimbFlowTest, FallingOffPaysScoreOver221AndKeepsTheBest) {
