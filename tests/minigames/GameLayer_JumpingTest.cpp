@@ -72,7 +72,7 @@ TEST_F(BounceFlowTest, ABestThatIsNotBeatenStays) {
     auto* game = start();
     ASSERT_TRUE(Play_Tilted_Until_Over(rig_, game, 0.2, 300));
     EXPECT_EQ(store_->getInt("HIGH_SCORE_MINIGAME_8"), 100000);
-    EXPECT_FALSE(store_->wrote("HIGH_SCORE_MINIGAME_8"));
+    EXPECT_FALSE(wrote(*store_, "HIGH_SCORE_MINIGAME_8"));
     EXPECT_TRUE(shows(game->Score_Card_Layer, "100000"));
 }
 

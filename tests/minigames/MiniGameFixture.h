@@ -1,7 +1,8 @@
 #pragma once
-// A headless director with the placeholder pack, recording audio, a store that remembers its
-// writes, and a plain root scene standing in for the pet home; a mini-game is pushed over it the
-// way the game room's list pushes one.
+// A headless director with the placeholder pack, recording audio, the home tests' store that
+// remembers its writes, and a plain root scene standing in for the pet home; a mini-game is pushed
+// over it the way the game room's list pushes one.
+#include "../home/HomeFixture.h"
 #include "GameRig.h"
 #include "runner/PlaceholderPack.h"
 
@@ -19,24 +20,12 @@
 #include <string>
 #include <vector>
 
-class WriteLogStore : public engine::MemoryStore {
-public:
-    void setInt(const std::string& key, int value) override { writes.push_back(key); MemoryStore::setInt(key, value); }
-    void setBool(const std::string& key, bool value) override { writes.push_back(key); MemoryStore::setBool(key, value); }
-    bool wrote(const std::string& key) const {
-        for (const auto& k : writes)
-            if (k == key) return true;
-        return false;
-    }
-    std::vector<std::string> writes;
-};
-
-class QuietDevice : public engine::Application {
-public:
-    bool launchFinished() override { return true; }
-    void enteredBackground() override {}
-    void willEnterForeground() override {}
-};
+// Whether the store was written under `key` since its write list was last cleared.
+inline bool wrote(const OrderedStore& store, const std::string& key) {
+    for (const auto& k : store.writes)
+        if (k == key) return true;
+    return false;
+}
 
 class MiniGameFixture : public ::testing::Test {
 protected:
@@ -48,7 +37,7 @@ protected:
         auto audio = std::make_unique<engine::RecordingAudio>();
         audio_ = audio.get();
         director.setAudio(std::move(audio));
-        auto store = std::make_unique<WriteLogStore>();
+        auto store = std::make_unique<OrderedStore>();
         store_ = store.get();
         director.setStore(std::move(store));
         device_.setLanguageCode("en");
@@ -98,7 +87,7 @@ protected:
 
     GameRig rig_;
     engine::RecordingAudio* audio_ = nullptr;
-    WriteLogStore* store_ = nullptr;
-    QuietDevice device_;
+    OrderedStore* store_ = nullptr;
+    HomeDevice device_;
     engine::Scene* root_ = nullptr;
 };

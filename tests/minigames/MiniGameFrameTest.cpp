@@ -10,6 +10,8 @@
 #include <engine/Scheduler.h>
 #include <engine/Sprite.h>
 
+#include <algorithm>
+
 namespace {
 
 // A timed game of 3 s whose every touch below y 200 after the start scores a point; its per-frame update
@@ -17,6 +19,7 @@ namespace {
 class Stopwatch_Game : public MiniGameFrame {
 public:
     Stopwatch_Game() : MiniGameFrame(settings()) {}
+    explicit Stopwatch_Game(MiniGameSettings s) : MiniGameFrame(s) {}
     static engine::Scene* scene() { return sceneOf<Stopwatch_Game>(); }
     static MiniGameSettings settings() {
         MiniGameSettings s;
@@ -36,6 +39,20 @@ public:
     }
     engine::Scene* Retry_Scene() const override { return scene(); }
     int Frames = 0;
+};
+
+// The same game with the two differences one copy of the frame has: a click as the last step
+// before leaving, and the coins paid before the best score is compared.
+class Clicking_Game : public Stopwatch_Game {
+public:
+    Clicking_Game() : Stopwatch_Game(settings()) {}
+    static engine::Scene* scene() { return sceneOf<Clicking_Game>(); }
+    static MiniGameSettings settings() {
+        MiniGameSettings s = Stopwatch_Game::settings();
+        s.Click_Before_Leaving = true;
+        s.Coins_Before_Best = true;
+        return s;
+    }
 };
 
 class FrameTest : public MiniGameFixture {
@@ -96,7 +113,7 @@ TEST_F(FrameTest, TheTutorialWaitsForThePlayButton) {
     rig_.tap(700, 100);
     rig_.advance(2);
     EXPECT_FALSE(game->Is_Game_Started);
-    EXPECT_FALSE(store_->wrote("ISGAMEPAUSED"));
+    EXPECT_FALSE(wrote(*store_, "ISGAMEPAUSED"));
     EXPECT_FALSE(atHome());
     EXPECT_EQ(game->Time_Label->string(), "00 : 03");
     EXPECT_EQ(game->Game_Score, 0);
@@ -245,7 +262,7 @@ TEST_F(FrameTest, TheScoreCardPaysCoinsAndKeepsTheBestOnlyWhenBeaten) {
         ASSERT_NE(game->Score_Card_Layer, nullptr);
         EXPECT_EQ(store_->getInt("Coins"), 102);  // 7 / 2.5, truncated
         EXPECT_EQ(store_->getInt("HIGH_SCORE_MINIGAME_6"), c.shownBest);
-        EXPECT_EQ(store_->wrote("HIGH_SCORE_MINIGAME_6"), c.written);
+        EXPECT_EQ(wrote(*store_, "HIGH_SCORE_MINIGAME_6"), c.written);
         EXPECT_EQ(Temp_Highscore, c.shownBest);
         auto shown = texts(game->Score_Card_Layer);
         EXPECT_TRUE(shows(game->Score_Card_Layer, "7"));
@@ -271,5 +288,26 @@ TEST_F(FrameTest, ScoreCardCaptionsAreTrueTypeUpToLanguageNineAndBitmapFromTen) 
         EXPECT_EQ(bitmap.size(), trueType ? 3u : 7u);
         rig_.director().popToRootScene();
         rig_.step();
+    }
+}
+
+TEST_F(FrameTest, ACopyMayClickBeforeLeavingAndPayBeforeComparingTheBest) {
+    for (bool clicking : {false, true}) {
+        SCOPED_TRACE(clicking);
+        store_->writes.clear();
+        auto* game = push<Stopwatch_Game>(clicking ? Clicking_Game::scene() : Stopwatch_Game::scene());
+        tapOn(game->Play_Button);
+        rig_.tap(100, 100);
+        rig_.advance(4.05);
+        ASSERT_NE(game->Score_Card_Layer, nullptr);
+        auto at = [&](const std::string& key) { return std::find(store_->writes.begin(), store_->writes.end(), key); };
+        EXPECT_EQ(at("Coins") < at("HIGH_SCORE_MINIGAME_6"), clicking);
+        audio_->clear();
+        tapOn(game->Score_Card_Back_Menu->children().front());
+        EXPECT_TRUE(atHome());
+        ASSERT_FALSE(audio_->calls().empty());
+        const auto& last = audio_->calls().back();
+        EXPECT_EQ(last.op, clicking ? "playEffect" : "stopAllEffects");
+        store_->setInt("HIGH_SCORE_MINIGAME_6", 0);
     }
 }
