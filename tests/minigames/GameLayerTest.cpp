@@ -6,6 +6,7 @@
 
 #include <engine/Label.h>
 #include <engine/Menu.h>
+#include <engine/MenuItem.h>
 #include <engine/Sprite.h>
 
 namespace {
@@ -40,6 +41,21 @@ TEST_F(ClimbFlowTest, TiltSteersThePetOnlyOnceThePlayButtonIsPressed) {
     rig_.advance(20);
     EXPECT_GT(game->Rules().platformCount, 15);
     EXPECT_EQ(game->childrenCount(), nodes + (game->Score_Card_Layer ? 1 : 0));
+}
+
+TEST_F(ClimbFlowTest, TiltWhilePausedSteersOnceTheGameResumes) {
+    auto* game = start();
+    auto* pet = game->childByTag(GameLayer::kPetTag);
+    tapOn(game->Pause_Item);
+    rig_.step(6);
+    const auto at = pet->position();
+    rig_.tilt(-0.5, 0, -0.8);
+    rig_.advance(1);
+    EXPECT_EQ(pet->position(), at) << "the frame step is held";
+    EXPECT_NEAR(game->Rules().bird.velocity.x, -760, 1) << "the reading still counts";
+    tapOn(game->Pause_Item);
+    rig_.step(3);
+    EXPECT_LT(pet->positionX(), at.x - 20);
 }
 
 TEST_F(ClimbFlowTest, FallingOffPaysScoreOver221AndKeepsTheBest) {
