@@ -6,38 +6,23 @@
 // Food catalogue labels and lock state. Filled by the food catalogue.
 void ZubPlayarea::InsertData(float) {}
 
-// Clothes tables and seeding. Filled by the catalogue records.
-void ZubPlayarea::Insert_Closet_Data(float) {}
-
-// Decoration tables and seeding. Filled by the catalogue records.
-void ZubPlayarea::Insert_Customization_Data(float) {}
-
 // The stored food cart. Filled by the food catalogue.
 void ZubPlayarea::Reload_Food_Cart(float) {}
 
 // The stored potion counts. Filled by the potions.
 void ZubPlayarea::Reload_Potion_Data(float) {}
 
-// The stored clothes flags and wear records. Filled by the catalogue records.
-void ZubPlayarea::Reload_Closet_Data(float) {}
-
-// The stored decoration flags and placed decorations. Filled by the catalogue records.
-void ZubPlayarea::Reload_Customization_Data(float) {}
-
 // The game room's ball world. Filled by the game room activities.
 void ZubPlayarea::Create_Physics() {}
 
-// The two buttons under the status bar. Filled by the photo panel and the room decoration.
+// The photo button under the status bar. Filled by the photo panel.
 void ZubPlayarea::Save_Photo_Action(engine::Ref*) {}
-void ZubPlayarea::Customization_Action(engine::Ref*) {}
 
 // Panels the second builder makes after the kitchen and the bedroom. Filled by the food menu, the
 // closet, the bedroom menu with settings and tutorial, the decoration panel and the level-up, gift
 // and not-enough-coins popups. Each is null until then, and everything that closes panels skips it.
 void ZubPlayarea::Create_Food_Menu() {}
-void ZubPlayarea::Create_Closet_Panel() {}
 void ZubPlayarea::Create_Bedroom_Menu_Panels() {}
-void ZubPlayarea::Create_Decor_Panel() {}
 void ZubPlayarea::Create_Level_Up_Gift_Nec_Popups() {}
 
 // The rooms' own buttons. Filled by the potions, the identity card and pet chooser, the mini-game
@@ -53,7 +38,6 @@ void ZubPlayarea::Prev_Button_Action_Gameroom(engine::Ref*) {}
 void ZubPlayarea::Food_Button_Action_Kitchen(engine::Ref*) {}
 void ZubPlayarea::Next_Button_Action_Kitchen(engine::Ref*) {}
 void ZubPlayarea::Prev_Button_Action_Kitchen(engine::Ref*) {}
-void ZubPlayarea::Closet_Button_Action_Bedroom(engine::Ref*) {}
 void ZubPlayarea::Menu_Button_Action_Bedroom(engine::Ref*) {}
 void ZubPlayarea::Night_Lamp_Button_Action_Bedroom(engine::Ref*) {}
 
@@ -61,10 +45,6 @@ void ZubPlayarea::Night_Lamp_Button_Action_Bedroom(engine::Ref*) {}
 // closing everything at once. Filled by the closet, the decoration, the potions, the food menu,
 // the identity card, the photo panel, the bedroom menu, settings and tutorial, the mini-game list
 // and the not-enough-coins popup; waking by sleeping.
-void ZubPlayarea::Close_Action_Closet() {}
-void ZubPlayarea::Back_Action_Closet() {}
-void ZubPlayarea::Close_Customization_Action() {}
-void ZubPlayarea::Back_Customization_Action() {}
 void ZubPlayarea::Close_Potion_Action() {}
 void ZubPlayarea::Close_Food_Menu_Action(engine::Ref*) {}
 void ZubPlayarea::Back_Food_Menu_Action(engine::Ref*) {}
@@ -78,16 +58,6 @@ void ZubPlayarea::Wake_Up_Zub() {}
 // What the touch dispatcher hands over. Filled by the closet and the decoration (paying at the
 // unlock and buy tags), washing (soap and shower), feeding (the food drop), the potions (the potion
 // drop) and the game room activities (start, kick, rope, trampoline).
-void ZubPlayarea::Closet_Unlock_Tap() {}
-void ZubPlayarea::Closet_Buy_Tap() {}
-void ZubPlayarea::Decor_Unlock_Tap() {}
-void ZubPlayarea::Decor_Buy_Tap() {}
-void ZubPlayarea::Soap_Pick_Up() {}
-void ZubPlayarea::Shower_Pick_Up() {}
-void ZubPlayarea::Soap_Rub() {}
-void ZubPlayarea::Shower_Rub() {}
-void ZubPlayarea::Soap_Put_Back() {}
-void ZubPlayarea::Shower_Put_Back() {}
 void ZubPlayarea::Food_Drop() {}
 void ZubPlayarea::Potion_Drop() {}
 void ZubPlayarea::Gameroom_Start_Activity(int) {}
@@ -96,3 +66,8 @@ void ZubPlayarea::restartRope(float) {}
 void ZubPlayarea::Ohh_Expression_Rope_Game() {}
 void ZubPlayarea::Gameroom_Trampoline_Jump() {}
 
+
+// The star step of rewards and purchases, and the not-enough-coins popup of a purchase the
+// balance cannot pay. Filled by the stars and levels.
+void ZubPlayarea::Update_Zub_Level() {}
+void ZubPlayarea::Open_NEC_Popup() {}

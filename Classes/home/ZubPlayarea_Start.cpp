@@ -147,9 +147,9 @@ void ZubPlayarea::Set_Defaults() {
     Is_Jump_Game_On = false;
 }
 
-// Food prices and unlock costs, and the clothes and room palettes: filled by the catalogue work
-// (food catalogue and catalogue records). Until then the tables stay zero.
-void ZubPlayarea::Fill_Catalogue_Tables() {}
+// Food prices and unlock costs (filled by the food catalogue; until then zero), and the clothes
+// and room palettes.
+void ZubPlayarea::Fill_Catalogue_Tables() { Fill_Catalogue_Palettes(); }
 
 // The flag goes last, so a run stopped half-way through writes everything again next time.
 // Every date and time comes from the one moment the home started at.
