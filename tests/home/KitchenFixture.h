@@ -32,24 +32,26 @@ protected:
         int love = 50;
         int level = 0;
         int star = 0;
+        int zub = 1;
     };
 
     // The last save a minute before the fixture's clock, so the pet has not aged.
     ZubPlayarea* openKitchen(const Pet& pet) {
         store_->setBool("Is_First_Run_Done", true);
         store_->setBool("NEW_ZUB_ID_SAVED", true);
-        store_->setInt("CURRENT_ZUB_NUMBER", 1);
+        store_->setInt("CURRENT_ZUB_NUMBER", pet.zub);
+        const std::string zub = "ZUB_" + std::to_string(pet.zub) + "_";
         store_->setInt("Coins", pet.coins);
         store_->setInt("DAY_LAST_PLAYED", 5);
         store_->setInt("MONTH_LAST_PLAYED", 2);
         store_->setInt("YEAR_LAST_PLAYED", 2024);
         store_->setInt("HOUR_LAST_PLAYED", 21);
         store_->setInt("MIN_LAST_PLAYED", 46);
-        store_->setInt("ZUB_1_FOOD_PROGRESS", pet.food);
-        store_->setInt("ZUB_1_LOVE_PROGRESS", pet.love);
-        store_->setInt("ZUB_1_ENERGY_PROGRESS", 80);
-        store_->setInt("ZUB_1_LEVEL", pet.level);
-        store_->setInt("ZUB_1_STAR_PROGRESS", pet.star);
+        store_->setInt(zub + "FOOD_PROGRESS", pet.food);
+        store_->setInt(zub + "LOVE_PROGRESS", pet.love);
+        store_->setInt(zub + "ENERGY_PROGRESS", 80);
+        store_->setInt(zub + "LEVEL", pet.level);
+        store_->setInt(zub + "STAR_PROGRESS", pet.star);
         auto* home = openHome();
         rig_.advance(7.05);
         tapPrev();

@@ -137,6 +137,22 @@ TEST_F(ZubKitchenTest, AShortBalanceOpensTheNotEnoughCoinsPopupAndBuysNothing) {
     }
 }
 
+TEST_F(ZubKitchenTest, UnlocksAreSharedByBothPetsAndEachHasItsOwnCart) {
+    store_->setBool("IS_MEAL_1_UNLOCKED", true);
+    putInCart(0, 5);
+    // The kitchen of pet 2: pet 1's bread is not on its plate, pet 1's egg is for sale.
+    auto* home = openKitchen({.zub = 2});
+    EXPECT_EQ(home->Visible_Food_Item, -1);
+    EXPECT_TRUE(home->Food_Empty_Sprite->isVisible());
+    EXPECT_EQ(text(home->Meals_Price_Labels_BMF[1]), "17");
+    openPage(1);
+    tapBuy(1, 1);
+    EXPECT_EQ(stored("ZUB_2_FOOD_CART_1"), 1);
+    EXPECT_EQ(stored("ZUB_1_FOOD_CART_1"), 0);
+    EXPECT_EQ(stored("ZUB_1_FOOD_CART_0"), 5);
+    EXPECT_EQ(stored("VISIBLE_FOOD_ITEM_NO_ZUB_2"), 1);
+}
+
 TEST_F(ZubKitchenTest, PlateArrowsGoRoundTheCart) {
     putInCart(3, 2);
     putInCart(20, 5);

@@ -163,6 +163,10 @@ TEST_F(ZubLevelsTest, OkClosesThePopupAndCatchesUpBehindTheCover) {
     auto* home = openKitchen({.food = 95, .level = 4, .star = 100});
     home->Update_Zub_Level();
     ASSERT_EQ(home->Level_Up_Panel->position().y, 0);
+    // Over the status bar; the other two popups stay under it.
+    EXPECT_GT(home->Level_Up_Panel->zOrder(), home->Hud_Layer->zOrder());
+    EXPECT_LT(home->Not_Enough_Coins_Popup->zOrder(), home->Hud_Layer->zOrder());
+    EXPECT_LT(home->Gift_Panel->zOrder(), home->Hud_Layer->zOrder());
     EXPECT_FALSE(store_->getBool("IS_MEAL_1_UNLOCKED"));
     tapOn(home->Level_Up_Ok_Button);
     rig_.step();
