@@ -947,8 +947,9 @@ public:
     void Buy_Sweets_Action(engine::Ref* sender);
     // Buys one unit of the food behind a page's buy button, or unlocks it when it is locked.
     void Buy_Food(int type, engine::Ref* sender);
-    // The plate shows food g and its cart count.
+    // The plate shows food g and its cart count; the caption alone is "NAME (count)".
     void Show_Food_On_Plate(int food);
+    std::string Food_Plate_Text(int food) const;
     // A page item's unlocked look: buy button, no lock star, level or caption, its price upright.
     void Show_Food_Unlocked(int type, int item);
     // The number a page label of the current variant shows (level, gains, price).

@@ -71,9 +71,7 @@ void ZubPlayarea::Food_Drop() {
     int& units = Food_Cart[std::size_t(g)];
     units = std::max(units - 1, 0);
     zubstore::writeInt(zubkeys::foodCart(Zub_Number, g), units);
-    if (Food_Plate_Label)
-        Food_Plate_Label->setString(Get_Food_Text(Get_Food_Type(g), Get_Food_Index(g) + 1) + " (" +
-                                    std::to_string(units) + ")");
+    if (Food_Plate_Label) Food_Plate_Label->setString(Food_Plate_Text(g));
     if (units == 0) Next_Button_Action_Kitchen(nullptr);
 
     const int kinds = Get_Food_Cart_Item_Count();

@@ -13,6 +13,7 @@
 
 #include <engine/Audio.h>
 #include <engine/Director.h>
+#include <engine/Format.h>
 #include <engine/Label.h>
 #include <engine/Menu.h>
 #include <engine/MenuItem.h>
@@ -72,8 +73,12 @@ void ZubPlayarea::Show_Food_On_Plate(int g) {
     if (Food_Plate_Sprite && Food_Frame_Cache)
         if (auto* frame = Food_Frame_Cache->frame("Zub_Food_On_Panel_" + std::to_string(g) + ".png"))
             Food_Plate_Sprite->setDisplayFrame(frame);
-    setText(Food_Plate_Label, Get_Food_Text(Get_Food_Type(g), Get_Food_Index(g) + 1) + " (" +
-                                  std::to_string(Food_Cart[std::size_t(g)]) + ")");
+    setText(Food_Plate_Label, Food_Plate_Text(g));
+}
+
+std::string ZubPlayarea::Food_Plate_Text(int g) const {
+    return engine::format("%s (%d)", Get_Food_Text(Get_Food_Type(g), Get_Food_Index(g) + 1).c_str(),
+                          Food_Cart[std::size_t(g)]);
 }
 
 void ZubPlayarea::Show_Food_Unlocked(int type, int item) {
@@ -147,8 +152,7 @@ void ZubPlayarea::Reload_Food_Cart(float) {
     if (kinds == 0) return;
     for (int g = 0; g < kFoodCount; ++g) Food_Cart[std::size_t(g)] = store().getInt(zubkeys::foodCart(Zub_Number, g));
     if (Visible_Food_Item >= 0)
-        setText(Food_Plate_Label, Get_Food_Text(Get_Food_Type(Visible_Food_Item), Get_Food_Index(Visible_Food_Item) + 1) +
-                                      " (" + std::to_string(Food_Cart[std::size_t(Visible_Food_Item)]) + ")");
+        setText(Food_Plate_Label, Food_Plate_Text(Visible_Food_Item));
     for (int type : kPageOrder)
         for (int i = 0; i < food::Items_Of_Type(type); ++i)
             Food_Unlocked[std::size_t(food::Unlock_Slot(type, i))] = store().getBool(unlockKey(type, i));

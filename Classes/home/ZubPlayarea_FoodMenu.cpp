@@ -9,12 +9,12 @@
 
 #include <engine/Audio.h>
 #include <engine/Director.h>
+#include <engine/Format.h>
 #include <engine/Label.h>
 #include <engine/Layer.h>
 #include <engine/Menu.h>
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -74,12 +74,6 @@ engine::MenuFn buyCallback(int type) {
     case 5: return engine::menuFn(&ZubPlayarea::Buy_Sweets_Action);
     default: return engine::menuFn(&ZubPlayarea::Buy_Meal_Action);
     }
-}
-
-std::string numbered(const char* format, int n) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
 }
 
 } // namespace
@@ -160,7 +154,7 @@ void ZubPlayarea::Create_Food_Page(int type) {
         page.Panel->addChild(layer, 2);
         page.Item_Layers[i] = layer;
 
-        auto* picture = zubnodes::image(numbered(kItemPictures[t], int(i) + 1));
+        auto* picture = zubnodes::image(engine::format(kItemPictures[t], int(i) + 1));
         picture->setPosition(384, 126);
         layer->addChild(picture);
         page.Item_Sprites[i] = picture;

@@ -11,11 +11,11 @@
 
 #include <engine/Audio.h>
 #include <engine/Director.h>
+#include <engine/Format.h>
 #include <engine/Label.h>
 #include <engine/MoveActions.h>
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -30,12 +30,6 @@ constexpr int kClosetColours = 15;
 
 void setText(engine::Label* label, int number) {
     if (label) label->setString(std::to_string(number));
-}
-
-std::string numbered(const char* format, int n) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
 }
 
 // The clothes the level-up visits, in its order, with the picture of an item's thumb (item
@@ -145,9 +139,9 @@ void ZubPlayarea::Unlock_Items_Of_Level(int level) {
                 setUnlocked(category, item, std::size_t(colour));
                 zubstore::writeBool(zubkeys::clothesUnlocked(Zub_Number, entry.category, int(item), colour), true);
             }
-            auto* thumb = zubnodes::image(numbered(entry.picture, int(item) + 1));
+            auto* thumb = zubnodes::image(engine::format(entry.picture, int(item) + 1));
             if (entry.category == kClothCategory) {
-                auto* top = zubnodes::image(numbered("Zub_Item_Cloths_2_Thumb_%d.png", int(item) + 1));
+                auto* top = zubnodes::image(engine::format("Zub_Item_Cloths_2_Thumb_%d.png", int(item) + 1));
                 top->setPosition(thumb->contentSize().width / 2, thumb->contentSize().height / 2);
                 thumb->addChild(top);
             }
