@@ -241,6 +241,7 @@ public:
     std::array<engine::Color3B, 15> Item_Colors{};
     Catalogue_Block Closet_Flags;
     std::array<Wear_Record, 16> Wear_Records{};
+    int Eye_Color_Price = 0;
 
     // Room decoration
     int Decor_Panel_Level = 0;                // 0 closed, 1 categories, 2 items, 3 colours
@@ -628,6 +629,30 @@ public:
     std::vector<engine::LabelTTF*> Closet_Item_Star_Labels;
     std::vector<engine::Sprite*> Closet_Item_Cap_Thumbs;
     std::vector<engine::Sprite*> Closet_Item_Cloth_A_Thumbs;
+    std::vector<engine::Sprite*> Closet_Item_Cloth_B_Thumbs;
+    std::vector<engine::Sprite*> Closet_Item_Body_Thumbs;
+    std::vector<engine::Sprite*> Closet_Item_Eye_L_Thumbs;
+    std::vector<engine::Sprite*> Closet_Item_Eye_R_Thumbs;
+    std::vector<engine::Sprite*> Closet_Item_Ear_Thumbs;
+    std::vector<engine::Sprite*> Closet_Item_Nose_Thumbs;
+    std::vector<engine::Sprite*> Closet_Item_Smile_Thumbs;
+    std::vector<engine::Sprite*> Closet_Item_Costume_Thumbs;
+    std::vector<engine::Sprite*> Closet_Item_Ears_Thumbs;
+    std::vector<engine::Sprite*> Closet_Item_Eyeballs_Thumbs;
+    std::vector<engine::Sprite*> Closet_Item_Eye_Dot_Thumbs;
+    std::vector<engine::Sprite*> Closet_Item_Eyelashes_Thumbs;
+    std::vector<engine::Sprite*> Closet_Item_Eyelashes_Eyeballs_Thumbs;
+    std::vector<engine::Sprite*> Closet_Item_Eye_Smile_Thumbs;
+    std::vector<engine::Sprite*> Closet_Item_Face_Thumbs;
+    std::vector<engine::Sprite*> Closet_Item_Goggles_Eyes_Thumbs;
+    std::vector<engine::Sprite*> Closet_Item_Goggles_Thumbs;
+    std::vector<engine::Sprite*> Closet_Item_Hair_Thumbs;
+    std::vector<engine::Sprite*> Closet_Item_Muffler_Thumbs;
+    std::vector<engine::Sprite*> Closet_Item_Mustache_Thumbs;
+    std::vector<engine::Sprite*> Closet_Item_Nose_Wear_Thumbs;
+    std::vector<engine::Sprite*> Closet_Item_Pattern_Thumbs;
+    std::vector<engine::Sprite*> Closet_Item_Tail_Thumbs;
+    std::vector<engine::Sprite*> Closet_Item_Wings_Thumbs;
     engine::Menu* Closet_Color_Reset_Menu = nullptr;
     engine::MenuItem* Closet_Color_Reset_Button = nullptr;
     engine::Sprite* Closet_Color_Refresh_Sprite = nullptr;
@@ -638,6 +663,30 @@ public:
     std::vector<engine::LabelTTF*> Closet_Color_Star_Labels;
     std::vector<engine::Sprite*> Closet_Color_Cap_Thumbs;
     std::vector<engine::Sprite*> Closet_Color_Cloth_A_Thumbs;
+    std::vector<engine::Sprite*> Closet_Color_Cloth_B_Thumbs;
+    std::vector<engine::Sprite*> Closet_Color_Body_Thumbs;
+    std::vector<engine::Sprite*> Closet_Color_Eye_L_Thumbs;
+    std::vector<engine::Sprite*> Closet_Color_Eye_R_Thumbs;
+    std::vector<engine::Sprite*> Closet_Color_Ear_Thumbs;
+    std::vector<engine::Sprite*> Closet_Color_Nose_Thumbs;
+    std::vector<engine::Sprite*> Closet_Color_Smile_Thumbs;
+    std::vector<engine::Sprite*> Closet_Color_Costume_Thumbs;
+    std::vector<engine::Sprite*> Closet_Color_Ears_Thumbs;
+    std::vector<engine::Sprite*> Closet_Color_Eyeballs_Thumbs;
+    std::vector<engine::Sprite*> Closet_Color_Eye_Dot_Thumbs;
+    std::vector<engine::Sprite*> Closet_Color_Eyelashes_Thumbs;
+    std::vector<engine::Sprite*> Closet_Color_Eyelashes_Eyeballs_Thumbs;
+    std::vector<engine::Sprite*> Closet_Color_Eye_Smile_Thumbs;
+    std::vector<engine::Sprite*> Closet_Color_Face_Thumbs;
+    std::vector<engine::Sprite*> Closet_Color_Goggles_Eyes_Thumbs;
+    std::vector<engine::Sprite*> Closet_Color_Goggles_Thumbs;
+    std::vector<engine::Sprite*> Closet_Color_Hair_Thumbs;
+    std::vector<engine::Sprite*> Closet_Color_Muffler_Thumbs;
+    std::vector<engine::Sprite*> Closet_Color_Mustache_Thumbs;
+    std::vector<engine::Sprite*> Closet_Color_Nose_Wear_Thumbs;
+    std::vector<engine::Sprite*> Closet_Color_Pattern_Thumbs;
+    std::vector<engine::Sprite*> Closet_Color_Tail_Thumbs;
+    std::vector<engine::Sprite*> Closet_Color_Wings_Thumbs;
 
     // Decoration panel and room decorations
     engine::Layer* Decor_Panel = nullptr;
@@ -674,20 +723,39 @@ public:
     std::vector<engine::LabelTTF*> Decor_Color_Star_Labels;
     std::vector<engine::Sprite*> Decor_Color_Rug_Down_Thumbs;
     std::vector<engine::Sprite*> Decor_Color_Wall_Dec_B_Thumbs;
-    engine::Sprite* Room_Rug_Down = nullptr;
-    engine::Sprite* Room_Rug = nullptr;
-    engine::Sprite* Room_Wall_Dec_1_Down = nullptr;
-    engine::Sprite* Room_Wall_Dec_1_Mid = nullptr;
-    engine::Sprite* Room_Wall_Dec_1_Up = nullptr;
-    engine::Sprite* Room_Wall_Dec_2_Down = nullptr;
-    engine::Sprite* Room_Wall_Dec_2_Mid = nullptr;
-    engine::Sprite* Room_Wall_Dec_2_Up = nullptr;
-    engine::Sprite* Room_Floor_Dec_1_Shadow = nullptr;
-    engine::Sprite* Room_Floor_Dec_1_Mid = nullptr;
-    engine::Sprite* Room_Floor_Dec_1_Up = nullptr;
-    engine::Sprite* Room_Floor_Dec_2_Shadow = nullptr;
-    engine::Sprite* Room_Floor_Dec_2_Mid = nullptr;
-    engine::Sprite* Room_Floor_Dec_2_Up = nullptr;
+    std::vector<engine::Sprite*> Decor_Rug_Up_Thumbs;
+    std::vector<engine::Sprite*> Decor_Wall_Dec_A_Thumbs;
+    std::vector<engine::Sprite*> Decor_Wall_Dec_Thumbs;
+    std::vector<engine::Sprite*> Decor_Floor_Dec_Thumbs;
+    std::vector<engine::Sprite*> Decor_Floor_Dec_A_Thumbs;
+    std::vector<engine::Sprite*> Decor_Floor_Dec_B_Thumbs;
+    std::vector<engine::Sprite*> Decor_Wall_Thumbs;
+    std::vector<engine::Sprite*> Decor_Wall_Up_Thumbs;
+    std::vector<engine::Sprite*> Decor_Floor_Thumbs;
+    std::vector<engine::Sprite*> Decor_Color_Rug_Up_Thumbs;
+    std::vector<engine::Sprite*> Decor_Color_Wall_Dec_A_Thumbs;
+    std::vector<engine::Sprite*> Decor_Color_Wall_Dec_Thumbs;
+    std::vector<engine::Sprite*> Decor_Color_Floor_Dec_Thumbs;
+    std::vector<engine::Sprite*> Decor_Color_Floor_Dec_A_Thumbs;
+    std::vector<engine::Sprite*> Decor_Color_Floor_Dec_B_Thumbs;
+    std::vector<engine::Sprite*> Decor_Color_Wall_Thumbs;
+    std::vector<engine::Sprite*> Decor_Color_Wall_Up_Thumbs;
+    std::vector<engine::Sprite*> Decor_Color_Floor_Thumbs;
+    // The decorations of each room, index = view - 1.
+    std::array<engine::Sprite*, 5> Room_Rug_Down{};
+    std::array<engine::Sprite*, 5> Room_Rug{};
+    std::array<engine::Sprite*, 5> Room_Wall_Dec_1_Down{};
+    std::array<engine::Sprite*, 5> Room_Wall_Dec_1_Mid{};
+    std::array<engine::Sprite*, 5> Room_Wall_Dec_1_Up{};
+    std::array<engine::Sprite*, 5> Room_Wall_Dec_2_Down{};
+    std::array<engine::Sprite*, 5> Room_Wall_Dec_2_Mid{};
+    std::array<engine::Sprite*, 5> Room_Wall_Dec_2_Up{};
+    std::array<engine::Sprite*, 5> Room_Floor_Dec_1_Shadow{};
+    std::array<engine::Sprite*, 5> Room_Floor_Dec_1_Mid{};
+    std::array<engine::Sprite*, 5> Room_Floor_Dec_1_Up{};
+    std::array<engine::Sprite*, 5> Room_Floor_Dec_2_Shadow{};
+    std::array<engine::Sprite*, 5> Room_Floor_Dec_2_Mid{};
+    std::array<engine::Sprite*, 5> Room_Floor_Dec_2_Up{};
 
     // Bedroom menu, settings, tutorial
     engine::Layer* Bedroom_Menu_Panel = nullptr;
@@ -900,6 +968,84 @@ public:
     void Ohh_Expression_Rope_Game();
     void Gameroom_Trampoline_Jump();
 
+    // --- Popup backdrop and the unlock and buy tags (ZubPlayarea_PopupTags.cpp) --------------------
+    void Create_Dim_Overlay();
+    void Create_Unlock_Panel_Nodes();
+
+    // --- Catalogue records (ZubPlayarea_Catalogue.cpp) --------------------------------------------
+    // The clothes and room palettes (the palettes half of Fill_Catalogue_Tables).
+    void Fill_Catalogue_Palettes();
+    // The store key of the closet's current choice: its bought flag, or its unlocked flag.
+    std::string Closet_Selection_Key(bool bought) const;
+    // Catch-up unlocking after a level-up: clothes below the new level, then decorations (which
+    // also lets touches through the loading cover again).
+    void Check_Unlock_1(float dt = 0);
+    void Check_Unlock_3(float dt = 0);
+    // The bought flag of the closet's / decoration picker's current choice; false for no choice.
+    bool isItemUnlocked() const;
+    bool isCustomizationItemUnlocked() const;
+    // The flags of the current choice, null when category, item or colour is out of range.
+    Colour_Flags* Closet_Selection_Flags();
+    const Catalogue_Row* Closet_Selection_Row() const;
+    Colour_Flags* Decor_Selection_Flags();
+    const Catalogue_Row* Decor_Selection_Row() const;
+
+    // --- Closet (ZubPlayarea_ClosetPanel.cpp, ZubPlayarea_Closet.cpp) -----------------------------
+    void Closet_Thumb_Action(engine::Ref* sender);
+    void Closet_Show_Item(int category);
+    void Closet_Subitem_Action(engine::Ref* sender);
+    void Closet_Show_Item_Color(int category, int item);
+    void Closet_Subitem_Color_Action(engine::Ref* sender);
+    void Show_Closet_Price_Unlock();
+    void Show_and_Scale_Unlock_Panel();
+    void Show_Buy_Now_Panel();
+    void Hide_Unlock_Panel();
+    // Hides the unlock tag, the buy tag, both captions and both numbers.
+    void Hide_Unlock_And_Buy_Tags();
+    // The tags for a choice: locked (unlock tag pulsing, buy tag dimmed), owned (no tags) or for
+    // sale (buy tag). The buy tag pops once when shown (only without the unlock tag unless
+    // `popUnderUnlock`). True when the choice is owned.
+    bool Show_Lock_And_Price(bool locked, bool owned, int unlockCost, int price, bool popUnderUnlock);
+    // Pays `cost` from the balance and stores it; short of coins, opens the not-enough-coins popup
+    // and changes nothing (false).
+    bool Pay_Coins(int cost);
+    void Save_Wear_Data_Closet();
+    void Reset_Action_Closet(engine::Ref* sender);
+    void Reset_Zub_Wear_Closet();
+    // Takes off an unbought try-on of `category` (back and close).
+    void Undo_Closet_Try_On(int category);
+    // Puts item `item` (from 1) of `category` in `colour` on the pet, with the changes it brings.
+    void Dress_Zub(int category, int item, int colour);
+    // Body colour on face, ears and eyelids; eye colour on the eye shines.
+    void Tint_Zub_Body(engine::Color3B colour);
+    void Tint_Zub_Eyes(engine::Color3B colour);
+    std::string Get_Closet_Text(int entry) const;
+
+    // --- Room decoration (ZubPlayarea_DecorPanel.cpp, ZubPlayarea_Decor.cpp) ----------------------
+    void Create_Room_Decorations();
+    void Customization_Thumb_Action(engine::Ref* sender);
+    void Customization_Thumb_Action_Sub(engine::Ref* sender);
+    void Customization_Thumb_Action_Sub_Color(engine::Ref* sender);
+    void Save_Customization_Data();
+    void Clear_Customization_Save_Data(int category);
+    void Reset_Action_Customization(engine::Ref* sender);
+    void Apply_Customization_Reset();
+    // Takes back an unbought preview of the current category in the room shown.
+    void Undo_Customization_Preview();
+    // Shows item `item` (from 1) of `category` in `colour` in room `view`.
+    void Show_Decoration(int view, int category, int item, int colour);
+    // Puts one part of room `view` back to its default look (category 1..5), or all of it (0).
+    void Reset_Room_Look(int view, int category);
+    // The slot (ZubStoreKeys order) a choice of `category` and `item` is saved in; -1 for none.
+    static int Decor_Slot_Of(int category, int item);
+    void Write_Saved_Decor(int view, int slot, const Saved_Decor_Record& record);
+    engine::Sprite* Get_Floor_Sprite() const;
+    engine::Sprite* Get_Floor_Sprite(int view) const;
+    std::vector<engine::Sprite*> Get_Wall_Sprite() const;
+    std::vector<engine::Sprite*> Get_Wall_Sprite(int view) const;
+    std::string Get_Customization_Text(int entry) const;
+    void Set_Decor_Title(const std::string& text);
+
     // The food type's name 1..5 (ZubPlayarea_Texts.cpp).
     std::string Get_Food_Item_Text(int type) const;
 
@@ -966,9 +1112,6 @@ public:
     // Unlocks every catalogue item of `level` and shows the thumbs of the new pictures.
     void Unlock_Items_Of_Level(int level);
     void Level_Up_OK_Action(engine::Ref* sender);
-    // The clothes and decoration catch-ups after a level-up; the last one takes the cover away.
-    void Check_Unlock_1(float dt = 0);
-    void Check_Unlock_3(float dt = 0);
     void Open_NEC_Popup();
     // The gift popup's buttons (filled by the gift).
     void Use_Gift_Action(engine::Ref* sender);

@@ -50,11 +50,11 @@ void ZubPlayarea::Create_Sprites() {
     Background_Sprite = zubnodes::image("Zub_game_background.png");
     Background_Sprite->setPosition(384, 512);
     addChild(Background_Sprite);
-    // the popups' backdrop: built with the popups
+    Create_Dim_Overlay();
     Create_Zub();
     Create_Status_Bar();
     Create_View_Arrows();
-    // the unlock and buy tags: built with the popups
+    Create_Unlock_Panel_Nodes();
     Create_Bathroom();
     Create_Soap_Bubbles();
     // the potion shop: built with the popups

@@ -25,7 +25,6 @@
 #include <engine/Sprite.h>
 
 #include <cstdio>
-#include <optional>
 #include <string>
 
 using zubstore::store;
@@ -45,21 +44,6 @@ constexpr int kActivityUnlockAbove[3] = {1, 6, 14};
 constexpr float kRestFaceAbove = 15;
 
 using engine::format;
-
-// Palette colour `index`, or white for an index the palette does not have.
-template <std::size_t N>
-engine::Color3B paletteColour(const std::array<engine::Color3B, N>& palette, int index) {
-    if (index < 0 || std::size_t(index) >= N) return {255, 255, 255};
-    return palette[std::size_t(index)];
-}
-
-// Shows a picture on a sprite, tinted when a tint is given.
-void showPicture(engine::Sprite* sprite, const std::string& picture, std::optional<engine::Color3B> tint = {}) {
-    if (!sprite) return;
-    sprite->setImage(picture);
-    if (tint) sprite->setColor(*tint);
-    sprite->setVisible(true);
-}
 
 Played_Moment momentOf(const LocalDate& date) {
     return {date.getYear(), date.getMonth(), date.getDay(), date.getHours(), date.getMinutes()};
@@ -219,115 +203,4 @@ void ZubPlayarea::Give_Daily_Gift() {
     Daily_Gift_Sprite->runAction(Sequence::create(
         {JumpTo::create(0.5f, {Generate_Float_Value(100, 600), 350}, 300, 2), RotateBy::create(0.3f, -20),
          RotateBy::create(0.3f, 20), RotateTo::create(0.3f, 0), ScaleTo::create(0.2f, 1.1f), ScaleTo::create(0.2f, 1)}));
-}
-
-// Puts a worn closet record on the pet the way the closet does (index = closet category - 1).
-void ZubPlayarea::Apply_Worn_Record(int index, const Wear_Record& record) {
-    auto& worn = Worn_Item_Sprites;
-    auto& parts = Zub_Part_Sprites;
-    const int item = record.Worn_Item;
-    const engine::Color3B tint = paletteColour(Item_Colors, record.Worn_Color);
-    auto wear = [&](int slot, const char* pattern) { showPicture(worn[std::size_t(slot)], format(pattern, item), tint); };
-    auto tintParts = [&](std::initializer_list<int> which, engine::Color3B colour) {
-        for (int p : which)
-            if (parts[std::size_t(p)]) parts[std::size_t(p)]->setColor(colour);
-    };
-    switch (index) {
-    case 0: tintParts({Face, Ear_L, Ear_R, Eyelid_L, Eyelid_R}, paletteColour(Item_Colors, item)); break;
-    case 1: wear(11, "Zub_Patterns (%d).png"); break;
-    case 2: tintParts({Shine_L, Shine_R}, paletteColour(Item_Colors, item)); break;
-    case 3:
-        wear(10, "Zub_nose-0%d.png");
-        if (parts[Nose]) parts[Nose]->setVisible(false);
-        break;
-    case 4: wear(5, "Zub_Goggles (%d).png"); break;
-    case 5: wear(3, "Zub_Eyelashes_wear (%d).png"); break;
-    case 6: wear(9, "Zub_Mustache (%d).png"); break;
-    case 7: wear(4, "Zub_Face_Pattern_%d.png"); break;
-    case 8: wear(7, "Zub_Hat (%d).png"); break;
-    case 9: wear(6, "Zub_Hair (%d).png"); break;
-    case 10: wear(2, "Zub_Costume (%d).png"); break;
-    case 11:
-        wear(14, "Zub_Ear (%d).png");
-        for (int ear : {Ear_L, Ear_R})
-            if (parts[std::size_t(ear)]) parts[std::size_t(ear)]->setVisible(false);
-        break;
-    case 12: {
-        wear(1, "Zub_Cloth_Part_Up_%d.png");
-        // Only these cloths have a lower part.
-        const bool hasLowerPart = item == 2 || item == 10 || item == 12 || item == 14 || item == 15;
-        if (hasLowerPart) wear(0, "Zub_Cloth_Part_Down_%d.png");
-        else if (worn[0]) worn[0]->setVisible(false);
-        break;
-    }
-    case 13: wear(12, "Zub_Tail (%d).png"); break;
-    case 14: wear(13, "Zub_Wings (%d).png"); break;
-    case 15: wear(8, "Zub_Mafler (%d).png"); break;
-    default: break;
-    }
-}
-
-// Puts a placed decoration back on its room. Slots in stored order: floor, floor decoration left,
-// floor decoration right, rug, wall, wall decoration left, wall decoration right.
-void ZubPlayarea::Apply_Saved_Decor(int view, int slot, const Saved_Decor_Record& record) {
-    const int item = record.Saved_Item;
-    const int colour = record.Saved_Color;
-    const engine::Color3B white{255, 255, 255};
-    const engine::Color3B itemTint = paletteColour(Item_Colors, colour);
-    auto floorOf = [this](int v) -> engine::Sprite* {
-        switch (v) {
-        case 1: return Laboratory_Floor;
-        case 2: return Gameroom_Floor;
-        case 3: return Bedroom_Floor;
-        case 4: return Kitchen_Floor;
-        case 5: return Bathroom_Floor;
-        default: return nullptr;
-        }
-    };
-    auto wallOf = [this](int v) -> std::pair<engine::Sprite*, engine::Sprite*> {
-        switch (v) {
-        case 1: return {Laboratory_Wall, Laboratory_Wall_Glow};
-        case 2: return {Gameroom_Wall, Gameroom_Wall_Glow};
-        case 3: return {Bedroom_Wall, Bedroom_Wall_Glow};
-        case 4: return {Kitchen_Wall, Kitchen_Wall_Glow};
-        case 5: return {Bathroom_Wall, Bathroom_Wall_Glow};
-        default: return {nullptr, nullptr};
-        }
-    };
-    auto wallDecoration = [&](engine::Sprite* up, engine::Sprite* mid, engine::Sprite* down) {
-        // These pictures carry their colour in the middle part, the others in the upper part.
-        const bool middleTinted = (item >= 2 && item <= 6) || item == 9;
-        showPicture(up, format("Zub_w-d0%d-up.png", item), middleTinted ? white : itemTint);
-        showPicture(mid, format("Zub_w-d0%d-mid.png", item), middleTinted ? itemTint : white);
-        showPicture(down, format("Zub_w-d0%d-down.png", item));
-    };
-    auto floorDecoration = [&](engine::Sprite* up, engine::Sprite* mid, engine::Sprite* shadow) {
-        showPicture(up, format("Zub_deco%d_up.png", item));
-        showPicture(mid, format("Zub_deco%d_mid.png", item), itemTint);
-        showPicture(shadow, format("Zub_deco%d-sadow.png", item));
-    };
-    switch (slot) {
-    case 0: showPicture(floorOf(view), format("Zub_floor%d.png", item), paletteColour(Room_Colors, colour)); break;
-    case 1: floorDecoration(Room_Floor_Dec_2_Up, Room_Floor_Dec_2_Mid, Room_Floor_Dec_2_Shadow); break;
-    case 2: floorDecoration(Room_Floor_Dec_1_Up, Room_Floor_Dec_1_Mid, Room_Floor_Dec_1_Shadow); break;
-    case 3:
-        showPicture(Room_Rug_Down, format("Zub_rug%d-down.png", item));
-        showPicture(Room_Rug, format("Zub_rug%d.png", item), itemTint);
-        break;
-    case 4: {
-        auto [first, second] = wallOf(view);
-        const engine::Color3B wallTint = paletteColour(Room_Colors, 10 + colour);
-        if (item <= 7) {
-            showPicture(first, format("Zub_wall_%d.png", item), wallTint);
-            showPicture(second, "Zub_wall_glow_1_to_7.png", wallTint);
-        } else {
-            showPicture(first, "Zub_wall_glow_8_to_10.png", wallTint);
-            showPicture(second, format("Zub_wall_%d-up-same.png", item), white);
-        }
-        break;
-    }
-    case 5: wallDecoration(Room_Wall_Dec_1_Up, Room_Wall_Dec_1_Mid, Room_Wall_Dec_1_Down); break;
-    case 6: wallDecoration(Room_Wall_Dec_2_Up, Room_Wall_Dec_2_Mid, Room_Wall_Dec_2_Down); break;
-    default: break;
-    }
 }

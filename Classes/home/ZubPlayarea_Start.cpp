@@ -148,13 +148,13 @@ void ZubPlayarea::Set_Defaults() {
     Is_Jump_Game_On = false;
 }
 
-// Food prices and unlock costs, and the clothes and room palettes (the palettes come with the
-// catalogue records; until then they stay zero).
+// Food prices and unlock costs, and the clothes and room palettes.
 void ZubPlayarea::Fill_Catalogue_Tables() {
     for (int g = 0; g < kFoodCount; ++g) {
         Food_Prices[std::size_t(g)] = food::Row(g).Price;
         Food_Unlock_Costs[std::size_t(g)] = food::Row(g).Unlock_Cost;
     }
+    Fill_Catalogue_Palettes();
 }
 
 // The flag goes last, so a run stopped half-way through writes everything again next time.

@@ -31,6 +31,7 @@ constexpr std::array kCommands{
     CommandSpec{"expect-text", {R}, 1, 1, true},
     CommandSpec{"expect-no-text", {R}, 1, 1, true},
     CommandSpec{"expect-texture", {R}, 1, 1, true},
+    CommandSpec{"expect-no-texture", {R}, 1, 1, true},
     CommandSpec{"expect-log", {R}, 1, 1, true},
     CommandSpec{"expect-sound", {R}, 1, 1, true},
     CommandSpec{"expect-host", {W}, 1, 1, true},

@@ -88,10 +88,11 @@ Outcome expectText(const engine::Scene* scene, const std::string& text, bool sho
             "visible texts: " + listOf(texts, "none")};
 }
 
-Outcome expectTexture(const engine::Scene* scene, const std::string& name) {
+Outcome expectTexture(const engine::Scene* scene, const std::string& name, bool shown) {
     auto pictures = scene ? visiblePictures(*scene) : std::vector<std::string>{};
     bool present = std::find(pictures.begin(), pictures.end(), name) != pictures.end();
-    return {present, "a visible node showing " + jsonString(name), "visible pictures: " + listOf(pictures, "none")};
+    return {present == shown, (shown ? "a visible node showing " : "no visible node showing ") + jsonString(name),
+            "visible pictures: " + listOf(pictures, "none")};
 }
 
 Outcome expectLog(const Recordings& r, const std::string& text) {

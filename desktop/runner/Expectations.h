@@ -22,7 +22,7 @@ Outcome expectStore(engine::Store& store, const std::string& key, const std::str
 // The class of the scene's first child that is a layer.
 Outcome expectScene(const engine::Scene* scene, const std::string& className);
 Outcome expectText(const engine::Scene* scene, const std::string& text, bool shown);
-Outcome expectTexture(const engine::Scene* scene, const std::string& name);
+Outcome expectTexture(const engine::Scene* scene, const std::string& name, bool shown = true);
 Outcome expectLog(const Recordings& r, const std::string& text);
 Outcome expectSound(const Recordings& r, const std::string& file);
 Outcome expectHostCount(const Recordings& r, const std::string& method, int atLeast, bool exactly);

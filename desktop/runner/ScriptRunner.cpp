@@ -110,6 +110,7 @@ std::map<std::string, ScriptRunner::Handler> ScriptRunner::buildHandlers() {
         {"expect-text", [this, check](const Command& cmd) { check(cmd, expectText(scene(), cmd.args[0], true)); }},
         {"expect-no-text", [this, check](const Command& cmd) { check(cmd, expectText(scene(), cmd.args[0], false)); }},
         {"expect-texture", [this, check](const Command& cmd) { check(cmd, expectTexture(scene(), cmd.args[0])); }},
+        {"expect-no-texture", [this, check](const Command& cmd) { check(cmd, expectTexture(scene(), cmd.args[0], false)); }},
         {"expect-log", [this, check](const Command& cmd) { check(cmd, expectLog(session_.recordings(), cmd.args[0])); }},
         {"expect-sound", [this, check](const Command& cmd) { check(cmd, expectSound(session_.recordings(), cmd.args[0])); }},
         {"expect-host", [this, check](const Command& cmd) { check(cmd, expectHostCount(session_.recordings(), cmd.args[0], 1, false)); }},
