@@ -117,6 +117,16 @@ TEST_F(ZubLevelsTest, EveryItemOfTheNewLevelIsUnlockedInAllItsColours) {
     EXPECT_EQ(home->Level_Up_Panel->childrenCount(), std::size_t(6 + 1));
 }
 
+// With the home's own catalogue: level 23 is the one with the most pictures.
+TEST_F(ZubLevelsTest, LevelTwentyThreeOfTheFullCatalogueFillsEightThumbs) {
+    auto* home = openKitchen({.level = 22});
+    home->Increse_Vum_Level(1);
+    EXPECT_EQ(home->Level_Up_Thumbs.size(), 8u);
+    EXPECT_TRUE(store_->getBool("ZUB_1_RUG_7_COLOR_0_UNLOCKED"));
+    EXPECT_TRUE(store_->getBool("ZUB_1_MUFLER_2_COLOR_14_UNLOCKED"));
+    EXPECT_TRUE(captionShown());
+}
+
 TEST_F(ZubLevelsTest, TheCaptionShowsWhenAnythingUnlockedEvenWithoutAPicture) {
     struct Case {
         int from;
