@@ -852,6 +852,10 @@ public:
     void Create_Laboratory();
     void Create_Gameroom();
     void Create_Gameroom_Toys();
+    // --- Mini-game list (ZubPlayarea_MinigameList.cpp) ---
+    void Create_Minigame_List();
+    // A list entry: pushes its game's scene over the home (item: the pressed entry).
+    void Minigame_Select_Action(engine::Ref* item);
     void Create_Kitchen();
     void Create_Bedroom();
     // The room layer of view 1..5; null for any other number.

@@ -63,7 +63,7 @@ void ZubPlayarea::Create_Sprites() {
     Create_Laboratory();
     // the identity card: built with the popups
     Create_Gameroom();
-    // the mini-game list: built with the popups
+    Create_Minigame_List();
     Create_Gameroom_Toys();
     // the photo panel: built with the popups
 }

@@ -30,7 +30,6 @@ void ZubPlayarea::Prev_Button_Action_Bathroom(engine::Ref*) {}
 void ZubPlayarea::Zub_Id_Button_Action_Laboratory(engine::Ref*) {}
 void ZubPlayarea::Next_Btn_Action_Multiple_Zub(engine::Ref*) {}
 void ZubPlayarea::Prev_Btn_Action_Multiple_Zub(engine::Ref*) {}
-void ZubPlayarea::MiniGame_Button_Action_Gameroom(engine::Ref*) {}
 void ZubPlayarea::Next_Button_Action_Gameroom(engine::Ref*) {}
 void ZubPlayarea::Prev_Button_Action_Gameroom(engine::Ref*) {}
 void ZubPlayarea::Menu_Button_Action_Bedroom(engine::Ref*) {}
@@ -46,8 +45,6 @@ void ZubPlayarea::Close_Photosave_Action() {}
 void ZubPlayarea::Tutorial_Action_Prev() {}
 void ZubPlayarea::Back_Setting_Action() {}
 void ZubPlayarea::Close_Menu_Action_Bedroom() {}
-void ZubPlayarea::Close_Minigames_Level_Action() {}
-void ZubPlayarea::Not_Enough_Coins_Popup_Action(engine::Ref*) {}
 void ZubPlayarea::Wake_Up_Zub() {}
 
 // What the touch dispatcher hands over. Filled by the closet and the decoration (paying at the

@@ -44,11 +44,7 @@ protected:
     }
 
     // The centre of a node's box, on the canvas.
-    static engine::Vec2 centreOf(const engine::Node* node) {
-        auto box = node->boundingBox();
-        engine::Vec2 local{box.midX(), box.origin.y + box.size.height / 2};
-        return node->parent() ? node->parent()->convertToWorldSpace(local) : local;
-    }
+    static engine::Vec2 centreOf(const engine::Node* node) { return GameRig::centreOnCanvas(node); }
     void tapOn(const engine::Node* node) {
         auto at = centreOf(node);
         rig_.tap(at.x, at.y);

@@ -300,9 +300,10 @@ TEST_F(ZubClosetDecorTest, UnlockingOpensOneColourAndBuyingChargesThePriceAndSav
     EXPECT_EQ(home->Coin_Count, 0);
     EXPECT_FALSE(flag("ZUB_1_NOSE_1_COLOR_5_BOUGHT"));
     EXPECT_FALSE(flag("ZUB_1_IS_WEAR_FOR_THUMB_3"));
-    // Put away as its cancel button does, the popup lets the closet answer again.
-    home->Not_Enough_Coins_Popup->Switch_Off_Touch();
-    home->Not_Enough_Coins_Popup->setPosition(0, -1024);
+    // Its cancel button puts it away and the closet answers again.
+    tapOn(home->Nec_Close_Button);
+    rig_.step();
+    EXPECT_LT(home->Not_Enough_Coins_Popup->position().y, 0);
 
     home->Coin_Count = 350;
     tapBuyTag();

@@ -166,6 +166,12 @@ Node* GameRig::findByTags(Node* root, std::initializer_list<int> path) {
     return node;
 }
 
+Vec2 GameRig::centreOnCanvas(const Node* node) {
+    auto box = node->boundingBox();
+    Vec2 local{box.midX(), box.origin.y + box.size.height / 2};
+    return node->parent() ? node->parent()->convertToWorldSpace(local) : local;
+}
+
 bool GameRig::isOnCanvas(const Node* node) {
     if (!node) return false;
     // Opacity is a node's own (children of a transparent layer still show); visibility and a zero

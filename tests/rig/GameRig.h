@@ -72,6 +72,8 @@ public:
     // The node and every ancestor visible, no scale 0 on the way up, the node itself not fully
     // transparent (opacity is not inherited), and its world box overlapping the 768 x 1024 canvas.
     static bool isOnCanvas(const engine::Node* node);
+    // The centre of a node's box on the canvas (where a player taps it).
+    static engine::Vec2 centreOnCanvas(const engine::Node* node);
 
 private:
     engine::Touch* touch(int finger) const;
