@@ -2,9 +2,11 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build/asan
+FUZZ_BUILD ?= build/fuzz
+FUZZ_SECONDS ?= 5
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-fast test-asan play bench clean
+.PHONY: deps configure build run test test-fast test-asan test-fuzz play bench clean
 
 deps:
 	@bash tools/deps.sh
@@ -15,14 +17,17 @@ $(BUILD)/CMakeCache.txt:
 $(ASAN_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMYVUM_SANITIZE=ON -DMYVUM_BENCH=OFF $(CMAKE_FLAGS)
 
+$(FUZZ_BUILD)/CMakeCache.txt:
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMYVUM_FUZZ=ON -DMYVUM_TESTS=OFF -DMYVUM_BENCH=OFF $(CMAKE_FLAGS)
+
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	$(BUILD)/bin/myvum $(ARGS)
 
-# The plain build and the sanitizer build, both with every test.
-test: test-fast test-asan
+# The plain build and the sanitizer build, both with every test, and a short fuzzing run.
+test: test-fast test-asan test-fuzz
 
 test-fast: build
 	cd $(BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
@@ -36,6 +41,13 @@ test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -E '$(GL_TESTS)'
 	cd $(ASAN_BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -R '$(GL_TESTS)'
+
+# The property-list and particle-file fuzz target, built with clang and run for a few seconds
+# from the seed inputs in fuzz/corpus (what it finds on the way is kept in the build folder).
+test-fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) --target plist_fuzz -j $(JOBS)
+	mkdir -p $(FUZZ_BUILD)/corpus
+	$(FUZZ_BUILD)/bin/plist_fuzz $(FUZZ_BUILD)/corpus fuzz/corpus -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=1024 -max_len=4096
 
 play: build
 	$(BUILD)/bin/myvum --headless --data-dir $(BUILD)/play-data --script $(SCRIPT)

@@ -32,7 +32,8 @@ struct ParseResult {
 };
 ParseResult parseScript(const std::string& text);
 
-// Reads a script from a file, or from standard input for "-". Empty when it cannot be read.
-std::optional<std::string> readScriptText(const std::string& path);
+// Reads a script from a file (or a pipe), or from standard input for "-". Empty when it cannot be
+// read (a folder, a device, a missing file), with the reason in why.
+std::optional<std::string> readScriptText(const std::string& path, std::string* why = nullptr);
 
 } // namespace runner

@@ -132,9 +132,10 @@ std::map<std::string, ScriptRunner::Handler> ScriptRunner::buildHandlers() {
 }
 
 int runScriptFile(const std::string& path, const SessionConfig& config, std::ostream& out) {
-    auto text = readScriptText(path);
+    std::string why;
+    auto text = readScriptText(path, &why);
     if (!text) {
-        out << "cannot read script " << path << "\n";
+        out << path << ":0: cannot read the script (" << why << ")\n";
         return 2;
     }
     ParseResult parsed = parseScript(*text);

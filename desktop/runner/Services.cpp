@@ -14,6 +14,7 @@
 #include <engine/Settings.h>
 #include <engine/SqliteStore.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -66,6 +67,11 @@ void installPlatformServices(const SessionConfig& config, std::shared_ptr<Record
     std::vector<std::string> roots = config.assetRoots;
     std::string assetDir = config.assetDir.empty() ? director.settings().get("asset_dir") : config.assetDir;
     if (!assetDir.empty()) roots.insert(roots.begin(), assetDir);
+    // Said once here: every lookup after this quietly falls through to the other folders.
+    std::error_code ec;
+    if (!assetDir.empty() && !std::filesystem::is_directory(assetDir, ec))
+        engine::log("files: asset folder \"%s\" not found; assets come from the other folders (the placeholder pack)",
+                    assetDir.c_str());
     auto files = std::make_unique<engine::FileSystem>();
     files->setAssetRoots(roots);
     files->setWritablePath(withSlash(config.dataDir));

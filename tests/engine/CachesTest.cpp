@@ -166,6 +166,30 @@ TEST_F(CachesTest, SheetWithoutMetadataUsesItsOwnNameAndBrokenSheetsAddNothing) 
     EXPECT_EQ(frames.frame("y.png"), nullptr);
 }
 
+// Frames that would draw from outside their picture, or with sizes no drawing can use, are
+// refused; the sheet's other frames load, and the sheet gives one log line.
+TEST_F(CachesTest, FramesOutsideThePictureOrNotFiniteAreRefusedWithOneLine) {
+    writePng("wide.png", 32, 16);
+    auto frame = [](const char* name, const char* rect, bool rotated, const char* offset = "{0,0}") {
+        return std::string("<key>") + name + "</key><dict><key>frame</key><string>" + rect + "</string><key>offset</key><string>" +
+               offset + "</string><key>rotated</key>" + (rotated ? "<true/>" : "<false/>") + "</dict>";
+    };
+    put("wide.plist", sheetPlist(frame("fits.png", "{{16,8},{16,8}}", false) + frame("turned.png", "{{0,0},{16,8}}", true) +
+                                 frame("past the edge.png", "{{20,0},{16,4}}", false) +
+                                 frame("turned too tall.png", "{{0,0},{20,4}}", true) +
+                                 frame("before the edge.png", "{{-1,0},{4,4}}", false) +
+                                 frame("nan.png", "{{0,0},{nan,4}}", false) + frame("inf offset.png", "{{0,0},{4,4}}", false, "{inf,0}") +
+                                 frame("negative.png", "{{4,4},{-2,4}}", false)));
+    auto& frames = Director::get().spriteFrames();
+    frames.addFramesFromFile("wide.plist");
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_[0].find("6 frame(s) refused"), std::string::npos) << lines_[0];
+    EXPECT_NE(frames.frame("fits.png"), nullptr);
+    EXPECT_NE(frames.frame("turned.png"), nullptr);
+    for (const char* name : {"past the edge.png", "turned too tall.png", "before the edge.png", "nan.png", "inf offset.png", "negative.png"})
+        EXPECT_EQ(frames.frame(name), nullptr) << name;
+}
+
 TEST_F(CachesTest, FramesAndAnimationsInUseOutliveTheirCaches) {
     writePng("s.png", 8, 8);
     put("s.plist", sheetPlist("<key>f.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string></dict>"

@@ -132,14 +132,79 @@ TEST(PlistTest, BinaryStringsWithNulAreRefusedNotFatal) {
     }
 }
 
-TEST(PlistTest, DeepNestingIsRefused) {
-    std::string deep = "<plist>";
-    for (int i = 0; i < 1000; ++i) deep += "<array>";
-    for (int i = 0; i < 1000; ++i) deep += "</array>";
-    deep += "</plist>";
-    std::vector<std::string> lines;
-    engine::setLogSink([&](const std::string& l) { lines.push_back(l); });
-    EXPECT_TRUE(parsePlist(deep, "deep.plist").isError());
-    engine::setLogSink({});
-    EXPECT_EQ(lines.size(), 1u);
+// A binary list put together object by object: each object's bytes, the first one the top.
+std::string binaryOf(const std::vector<std::string>& objects) {
+    std::string out = "bplist00";
+    std::vector<std::uint32_t> offsets;
+    for (const auto& o : objects) {
+        offsets.push_back(std::uint32_t(out.size()));
+        out += o;
+    }
+    const std::uint64_t table = out.size();
+    auto bigEndian = [&out](std::uint64_t v, int bytes) {
+        for (int k = bytes - 1; k >= 0; --k) out += char((v >> (8 * k)) & 0xFF);
+    };
+    for (auto offset : offsets) bigEndian(offset, 4);
+    out += std::string(6, '\0');
+    out += char(4);   // offset size
+    out += char(4);   // reference size
+    bigEndian(objects.size(), 8);
+    bigEndian(0, 8);  // top object
+    bigEndian(table, 8);
+    return out;
+}
+// An array of the given object references (4 bytes each).
+std::string arrayOf(const std::vector<std::uint32_t>& refs) {
+    std::string o(1, char(0xA0 | refs.size()));
+    for (auto r : refs)
+        for (int k = 3; k >= 0; --k) o += char((r >> (8 * k)) & 0xFF);
+    return o;
+}
+
+// Nesting the list library would recurse through until the stack runs out, and shared
+// references it would copy into gigabytes, are refused before it sees them: one log line each.
+TEST(PlistTest, DeepOrExplodingListsAreRefusedBeforeParsing) {
+    const int levels = 100000;
+    std::string deepXml = "<plist>";
+    for (int i = 0; i < levels; ++i) deepXml += "<array>";
+    for (int i = 0; i < levels; ++i) deepXml += "</array>";
+    deepXml += "</plist>";
+    std::vector<std::string> chain;
+    for (int i = 0; i < levels; ++i) chain.push_back(arrayOf({std::uint32_t(i + 1)}));
+    chain.push_back(arrayOf({}));
+    // Object i holds object i+1 twice: 40 levels unfold into 2^40 values, from under a kilobyte.
+    std::vector<std::string> doubling;
+    for (std::uint32_t i = 0; i < 40; ++i) doubling.push_back(arrayOf({i + 1, i + 1}));
+    doubling.push_back("\x51x");
+    const std::string bomb = binaryOf(doubling);
+    ASSERT_LT(bomb.size(), 1000u);
+
+    struct Case { const char* name; std::string bytes; const char* reason; };
+    const Case cases[] = {
+        {"deep xml", deepXml, "nested too deeply"},
+        {"deep binary", binaryOf(chain), "nested too deeply"},
+        {"shared references", bomb, "too many values"},
+        {"an array inside itself", binaryOf({arrayOf({1, 0})}), "contains itself"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines;
+        engine::setLogSink([&](const std::string& l) { lines.push_back(l); });
+        PlistValue v = parsePlist(c.bytes, "hostile.plist");
+        engine::setLogSink({});
+        EXPECT_TRUE(v.isError());
+        EXPECT_NE(v.errorText().find(c.reason), std::string::npos) << v.errorText();
+        EXPECT_EQ(lines.size(), 1u);
+    }
+
+    // Sharing within bounds, and nesting the engine accepts, still read.
+    std::vector<std::string> shared = {arrayOf(std::vector<std::uint32_t>(14, 1)), "\x52ok"};
+    PlistValue v = parsePlist(binaryOf(shared), "shared.plist");
+    ASSERT_EQ(v.size(), 14u) << v.errorText();
+    EXPECT_EQ(v[13].asString(), "ok");
+    std::string nested = "<plist>";
+    for (int i = 0; i < 150; ++i) nested += "<array><!-- <array> --><array/>";
+    for (int i = 0; i < 150; ++i) nested += "</array>";
+    nested += "</plist>";
+    EXPECT_FALSE(parsePlist(nested, "nested.plist").isError());
 }

@@ -3,11 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -29,10 +35,74 @@ protected:
         engine::setLogSink({});
         fs::remove_all(dir_);
     }
+    // A healthy save with a pet on it, closed cleanly.
+    void saveCoins(int coins) {
+        SqliteStore store(path_);
+        store.setInt("Coins", coins);
+        store.flush();
+    }
+    // Files next to the store that a move aside would have made.
+    bool anythingMovedAside() const {
+        for (const auto& entry : fs::directory_iterator(dir_))
+            if (entry.path().filename().string().find(".corrupt") != std::string::npos) return true;
+        return false;
+    }
+
     fs::path dir_;
     std::string path_;
     std::vector<std::string> lines_;
 };
+
+// Runs body in a child process and returns what it reports. As root the child first becomes
+// "nobody", so file permissions bind it as they bind a player's process.
+std::string inChild(const std::function<std::string()>& body, bool dropRoot = false) {
+    int fds[2];
+    if (pipe(fds) != 0) return "no pipe";
+    pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        if (dropRoot && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        std::string report = body();
+        if (write(fds[1], report.data(), report.size()) != ssize_t(report.size())) _exit(2);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, std::size_t(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed: " + std::to_string(status);
+    return report;
+}
+
+// Starts n children together (they wait on one pipe the parent closes) and returns the exit
+// status of each.
+std::vector<int> startTogether(int n, const std::function<int(int)>& body) {
+    int gate[2];
+    if (pipe(gate) != 0) return {};
+    std::vector<pid_t> children;
+    for (int k = 0; k < n; ++k) {
+        pid_t child = fork();
+        if (child == 0) {
+            close(gate[1]);
+            char c;
+            while (read(gate[0], &c, 1) > 0) {}
+            _exit(body(k));
+        }
+        children.push_back(child);
+    }
+    close(gate[0]);
+    close(gate[1]);
+    std::vector<int> codes;
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        codes.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status));
+    }
+    return codes;
+}
 } // namespace
 
 TEST_F(SqliteStoreTest, ReadsEachTypeBackAndConvertsAcrossTypes) {
@@ -47,13 +117,13 @@ TEST_F(SqliteStoreTest, ReadsEachTypeBackAndConvertsAcrossTypes) {
 
     struct Case { const char* key; int i; bool b; double d; const char* s; };
     const Case cases[] = {
-        {"Coins", 3000, false, 3000, "3000"},
+        {"Coins", 3000, true, 3000, "3000"},   // a number is a yes when it is not 0
         {"Is_First_Run_Done", 1, true, 1, "true"},
-        {"GROTH_POTION_VALUE_ZUB_1", 0, false, 0.25, "0.25"},
-        {"d", -2, false, -2.75, "-2.75"},   // int truncates toward zero
+        {"GROTH_POTION_VALUE_ZUB_1", 0, true, 0.25, "0.25"},
+        {"d", -2, true, -2.75, "-2.75"},    // int truncates toward zero
         {"ZUB_1_BDATE", 7, false, 7, "1-3-2024"},  // not a number: the fallback
-        {"n", 42, false, 42, "42"},
-        {"one", 1, false, 1, "1"},          // an int 1 is not a bool true
+        {"n", 42, true, 42, "42"},
+        {"one", 1, true, 1, "1"},           // an int 1 is a yes, as the game wrote it elsewhere
         {"never written", 7, false, 7, "fb"},
     };
     for (const auto& c : cases) {
@@ -194,4 +264,171 @@ TEST_F(SqliteStoreTest, UnopenableLocationKeepsValuesInMemory) {
     EXPECT_EQ(store.getInt("Coins"), 9);
     ASSERT_FALSE(lines_.empty());
     EXPECT_NE(lines_.back().find("memory"), std::string::npos);
+}
+
+// Rows written by another hand (an older build, the host, a tool) with the type it chose.
+TEST_F(SqliteStoreTest, ValuesStoredAsAnotherTypeReadByTheirPlainMeaning) {
+    { SqliteStore created(path_); }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    // type tags: 0 int, 1 bool, 4 text
+    ASSERT_EQ(sqlite3_exec(other,
+                           "INSERT INTO kv VALUES ('Is_First_Run_Done', 0, 1), ('Sound', 4, 'true'), ('Music', 4, 'FALSE'),"
+                           " ('Three', 4, '3'), ('Word', 4, 'banana'), ('Coins', 0, 99999999999),"
+                           " ('Debt', 0, -99999999999), ('Huge', 4, '99999999999999999999999')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+
+    SqliteStore store(path_);
+    EXPECT_TRUE(store.getBool("Is_First_Run_Done"));
+    EXPECT_TRUE(store.getBool("Sound"));
+    EXPECT_FALSE(store.getBool("Music", true));
+    EXPECT_TRUE(store.getBool("Three"));
+    EXPECT_TRUE(store.getBool("Word", true));   // no plain meaning: the caller's fallback
+    EXPECT_FALSE(store.getBool("Word", false));
+    EXPECT_EQ(store.getInt("Coins"), INT_MAX);
+    EXPECT_EQ(store.getInt("Debt"), INT_MIN);
+    EXPECT_EQ(store.getInt("Huge"), INT_MAX);
+    EXPECT_EQ(std::get<int>(store.all()["Coins"]), INT_MAX);
+    EXPECT_TRUE(lines_.empty());
+}
+
+// Another process holds the file past the busy timeout: this run works on memory, the file is
+// left alone, and the next start finds the save.
+TEST_F(SqliteStoreTest, LockedFileIsLeftAloneAndFoundAgainOnTheNextStart) {
+    saveCoins(777);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        SqliteStore store(path_, 20);
+        EXPECT_FALSE(store.onDisk());
+        EXPECT_TRUE(store.movedAsideTo().empty());
+        store.setInt("Coins", 3000);
+        store.flush();
+        EXPECT_EQ(store.getInt("Coins"), 3000);
+    }
+    sqlite3_close(holder);
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_[0].find("locked"), std::string::npos) << lines_[0];
+    EXPECT_NE(lines_[0].find("memory"), std::string::npos) << lines_[0];
+    EXPECT_FALSE(anythingMovedAside());
+    SqliteStore next(path_);
+    EXPECT_TRUE(next.onDisk());
+    EXPECT_EQ(next.getInt("Coins"), 777);
+}
+
+// A file the process may not open, a read-only file and a read-only folder: the file is never
+// moved or changed; what can be read is shown, and this run's changes stay in memory.
+TEST_F(SqliteStoreTest, PermissionsNeverCostTheSave) {
+    struct Case { const char* name; mode_t folder, file; int shown; };
+    const Case cases[] = {
+        {"file not readable", 0777, 0000, 0},
+        {"read-only file", 0777, 0444, 777},
+        {"read-only folder", 0555, 0644, 777},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        saveCoins(777);
+        ASSERT_EQ(chmod(path_.c_str(), c.file), 0);
+        ASSERT_EQ(chmod(dir_.c_str(), c.folder), 0);
+        std::string report = inChild([&] {
+            std::vector<std::string> lines;
+            engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
+            SqliteStore store(path_);
+            std::string r = std::to_string(store.getInt("Coins")) + (store.onDisk() ? " disk" : " memory");
+            store.setInt("Coins", 5);
+            store.flush();
+            r += " " + std::to_string(store.getInt("Coins")) + " " + std::to_string(lines.size());
+            return r + (lines.empty() ? std::string() : " | " + lines[0]);
+        }, true);
+        ASSERT_EQ(chmod(dir_.c_str(), 0700), 0);
+        ASSERT_EQ(chmod(path_.c_str(), 0600), 0);
+        EXPECT_EQ(report.substr(0, report.find(" |")), std::to_string(c.shown) + " memory 5 1") << report;
+        EXPECT_NE(report.find("left as it is"), std::string::npos) << report;
+        EXPECT_FALSE(anythingMovedAside());
+        EXPECT_EQ(SqliteStore(path_).getInt("Coins"), 777);
+        fs::remove(path_);
+    }
+}
+
+// A full or failing disk at start-up (here: the process may not grow any file) neither moves the
+// save aside nor leaves an empty store behind.
+TEST_F(SqliteStoreTest, DiskThatCannotBeWrittenAtStartUpKeepsTheSave) {
+    struct Case { const char* name; bool saved; rlim_t limit; };
+    const Case cases[] = {
+        {"no write at all", true, 0},
+        {"a few bytes left", true, 20000},
+        {"new store on a full disk", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.saved) saveCoins(777);
+        std::string report = inChild([&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{c.limit, c.limit};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("no limit");
+            std::vector<std::string> lines;
+            engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
+            SqliteStore store(path_);
+            for (int i = 0; i < 50; ++i) store.setString("pad" + std::to_string(i), std::string(1000, 'p'));
+            store.setInt("Coins", 5);
+            store.flush();
+            return std::to_string(store.getInt("Coins")) + " " + std::to_string(lines.size()) +
+                   (lines.empty() ? std::string() : " | " + lines[0]);
+        });
+        EXPECT_EQ(report.substr(0, 4), "5 1 ") << report;
+        EXPECT_FALSE(anythingMovedAside());
+        SqliteStore next(path_);
+        EXPECT_TRUE(next.onDisk());
+        EXPECT_EQ(next.getInt("Coins"), c.saved ? 777 : 0);
+        EXPECT_EQ(next.getString("pad0"), "");
+        fs::remove(path_);
+    }
+}
+
+// Two processes writing on one data folder at the same time: every flushed write of both is kept.
+TEST_F(SqliteStoreTest, TwoProcessesWritingAtOnceLoseNothing) {
+    saveCoins(0);
+    const int writes = 150;
+    auto codes = startTogether(2, [&](int who) {
+        int problems = 0;
+        engine::setLogSink([&](const std::string&) { ++problems; });
+        SqliteStore store(path_);
+        for (int i = 0; i < writes; ++i) {
+            store.setInt("p" + std::to_string(who) + "_" + std::to_string(i), i);
+            store.setInt("Coins", i);
+            store.flush();
+        }
+        return problems;
+    });
+    EXPECT_EQ(codes, (std::vector<int>{0, 0}));
+    SqliteStore store(path_);
+    for (int who = 0; who < 2; ++who)
+        for (int i = 0; i < writes; ++i) ASSERT_EQ(store.getInt("p" + std::to_string(who) + "_" + std::to_string(i), -1), i);
+    EXPECT_EQ(store.getInt("Coins"), writes - 1);
+}
+
+// Several starts at the same moment, on a fresh folder and on a saved game: none moves the
+// store aside or runs on memory, and each one's first write lands.
+TEST_F(SqliteStoreTest, StartsAtTheSameMomentNeverMoveTheStoreAside) {
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        if (round % 2) saveCoins(777);
+        auto codes = startTogether(4, [&](int who) {
+            int problems = 0;
+            engine::setLogSink([&](const std::string&) { ++problems; });
+            SqliteStore store(path_);
+            store.setInt("start" + std::to_string(who), who + 1);
+            store.flush();
+            return problems + (store.onDisk() ? 0 : 10) + (store.movedAsideTo().empty() ? 0 : 20);
+        });
+        EXPECT_EQ(codes, (std::vector<int>{0, 0, 0, 0}));
+        EXPECT_FALSE(anythingMovedAside());
+        SqliteStore store(path_);
+        for (int who = 0; who < 4; ++who) EXPECT_EQ(store.getInt("start" + std::to_string(who)), who + 1);
+        EXPECT_EQ(store.getInt("Coins"), round % 2 ? 777 : 0);
+        for (const char* side : {"", "-wal", "-shm"}) fs::remove(path_ + side);
+    }
 }

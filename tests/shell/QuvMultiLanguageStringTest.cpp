@@ -4,12 +4,15 @@
 #include <engine/Application.h>
 #include <engine/Director.h>
 #include <engine/FileSystem.h>
+#include <engine/Log.h>
 #include <engine/Store.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -114,6 +117,37 @@ TEST_F(QuvMultiLanguageStringTest, TableIsReadAfreshAtEveryCall) {
     changed.replace(changed.find("<string>en</string>"), 19, "<string>Play!</string>");
     writeTable(changed);
     EXPECT_EQ(QuvMultiLanguageString("PLAY"), "Play!");
+}
+
+// A missing, unreadable or partly damaged table is said once when it is loaded, not at each of
+// the many lookups that follow; a table that changes is looked at again.
+TEST_F(QuvMultiLanguageStringTest, TableProblemsAreLoggedOncePerLoad) {
+    std::vector<std::string> lines;
+    engine::setLogSink([&](const std::string& line) {
+        if (line.rfind("value of var_get_key", 0) != 0) lines.push_back(line);   // the language query's own line
+    });
+    device_.setLanguageCode("en");
+    auto lookUpMany = [] {
+        for (int i = 0; i < 20; ++i) QuvMultiLanguageString(i % 2 ? "PLAY" : "SHORT");
+    };
+    struct Step { const char* name; std::optional<std::string> table; const char* said; };
+    const Step steps[] = {
+        {"missing", std::nullopt, "no \"MultiLanguage.plist\""},
+        {"unreadable", std::string("<plist><dict><key>PLAY"), "cannot read"},
+        {"three damaged entries", std::string(kTable), "3 entries"},
+        {"mended", std::string(kTable).substr(0, std::string(kTable).find("<key>SHORT")) + "</dict></plist>", nullptr},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.table) writeTable(*step.table);
+        lines.clear();
+        lookUpMany();
+        ASSERT_EQ(lines.size(), step.said ? 1u : 0u);
+        if (step.said) {
+            EXPECT_NE(lines[0].find(step.said), std::string::npos) << lines[0];
+        }
+    }
+    engine::setLogSink({});
 }
 
 } // namespace

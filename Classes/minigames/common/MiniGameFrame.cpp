@@ -165,14 +165,18 @@ void MiniGameFrame::Read_Touch(const engine::TouchSet& touches) {
 void MiniGameFrame::onTouchesBegan(const engine::TouchSet& touches) {
     if (touches.empty()) return;
     Read_Touch(touches);
-    if (!Is_Game_Started && Play_Button && Play_Button->boundingBox().containsPoint(Touch_Point)) {
-        audio().playEffect("menu box button.ogg");
-        Is_Game_Started = true;
-        Play_Button->setScale(0);
-        if (Tutorial_Overlay) Tutorial_Overlay->setScale(0);
-        Start_Game();
-    }
+    Start_Test();
     Game_Touches_Began(touches);
+}
+
+bool MiniGameFrame::Start_Test() {
+    if (Is_Game_Started || !Play_Button || !Play_Button->boundingBox().containsPoint(Touch_Point)) return false;
+    audio().playEffect("menu box button.ogg");
+    Is_Game_Started = true;
+    Play_Button->setScale(0);
+    if (Tutorial_Overlay) Tutorial_Overlay->setScale(0);
+    Start_Game();
+    return true;
 }
 
 void MiniGameFrame::Pause_Action(engine::Ref*) {

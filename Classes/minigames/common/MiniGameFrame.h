@@ -128,6 +128,9 @@ public:
     void onBackKey() override;
     // Converts the first touch to layer space into Touch_Point.
     void Read_Touch(const engine::TouchSet& touches);
+    // The play-button test on Touch_Point: starts the game when the button is hit before the
+    // start. Returns whether it did. Run on every touch began (a game may run it elsewhere).
+    bool Start_Test();
     void Pause_Action(engine::Ref* sender);
     // Holds the layer's own timers and actions (children keep theirs).
     void Stop_All_Animation(float dt = 0);
@@ -135,8 +138,9 @@ public:
     void Back_Action(engine::Ref* sender);
     void Retry_Action(engine::Ref* sender);
     void Create_Level_Complete();
-    // Clears "ISGAMEPAUSED", stops every effect and pops to the pet home.
-    void Leave_To_Home();
+    // Clears "ISGAMEPAUSED", stops every effect and pops to the pet home (the leave and score-card
+    // buttons' way out; a game may add its own last steps).
+    virtual void Leave_To_Home();
 
     // --- Frame fields ----------------------------------------------------------------------------
     engine::Vec2 Touch_Point;

@@ -56,6 +56,9 @@
 #include <engine/TouchDispatcher.h>
 #include <engine/Input.h>          // back key, accelerometer
 
+// Physics
+#include <engine/Physics.h>        // Box2D worlds, bodies and joints in design units
+
 // Services
 #include <engine/Application.h>    // lifecycle, open-URL, device language
 #include <engine/Clock.h>          // wall clock and random sources

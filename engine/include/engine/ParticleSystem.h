@@ -38,7 +38,7 @@ struct ParticleConfig {
     ParticlePositionType positionType = ParticlePositionType::Free;
     std::string textureFileName, textureImageData;
 
-    // From the plist's values, numbers written as text.
+    // From the plist's values, numbers written as text; one that is not finite reads as absent.
     static ParticleConfig fromValues(const std::map<std::string, std::string>& values);
 };
 
@@ -54,9 +54,13 @@ public:
         float angle = 0, degreesPerSecond = 0, radius = 0, deltaRadius = 0;
     };
 
+    // More than this many living particles are never made (a damaged file may ask for billions).
+    static constexpr int maxParticleCount = 10000;
+
     // From a particle plist found through the file system; null (logged) when it cannot be read.
     static ParticleSystem* create(const std::string& plistFile);
     static ParticleSystem* createWithConfig(const ParticleConfig& config, Texture* texture = nullptr);
+    using Node::init;
     bool init(const ParticleConfig& config, Texture* texture);
 
     // Emits again from the start (clears the living particles); reset() is the same.

@@ -1,8 +1,12 @@
 #pragma once
 // The key-value store on disk: one SQLite file in the writable folder, WAL journal.
 // Writes collect in an open transaction; flush() commits them, after which they survive the
-// process being killed at any moment. A file that cannot be read as a store is moved aside
-// (kept, renamed with a ".corrupt" suffix) and the store starts empty. Engine thread only.
+// process being killed at any moment. Only a file that is not a database or is damaged is moved
+// aside (kept, renamed with a ".corrupt" suffix) and replaced by an empty store. A file that is
+// merely unusable this run (locked past the busy timeout, not permitted, read-only, disk full or
+// failing) is left as it is: the run works on memory, seeded with what the file holds when it can
+// be read, and says so in one log line. Several processes may share the file: a write waits up to
+// the busy timeout for another's. Engine thread only.
 #include <engine/Store.h>
 #include <memory>
 #include <optional>
@@ -18,17 +22,19 @@ public:
     // The file name the platform uses inside the writable folder.
     static constexpr const char* fileName = "store.sqlite";
 
-    // Opens (or creates) the store at path. Never throws: a broken file is moved aside, and when
-    // even a fresh file cannot be made the store lives in memory for this run (logged).
-    explicit SqliteStore(std::string path);
+    // How long a write or the opening waits for another process holding the file.
+    static constexpr int defaultBusyTimeoutMs = 5000;
+
+    // Opens (or creates) the store at path. Never throws (see above for what happens instead).
+    explicit SqliteStore(std::string path, int busyTimeoutMs = defaultBusyTimeoutMs);
     // Commits whatever was written since the last flush.
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
 
-    // A value stored as another type converts: numbers into each other (truncated toward zero
-    // for int), bool as 0/1, numbers into decimal text, text into a number when it is one.
-    // A bool reads true only when it was written as a bool true.
+    // A value stored as another type converts where the meaning is plain (see StoreValue.h):
+    // numbers into each other (toward zero and clamped for int), a bool from a number or from
+    // "true"/"false", numbers into decimal text, text into a number when it is one.
     int getInt(const std::string& key, int fallback = 0) override;
     bool getBool(const std::string& key, bool fallback = false) override;
     float getFloat(const std::string& key, float fallback = 0) override;
@@ -45,10 +51,15 @@ public:
     const std::string& path() const { return path_; }
     // Where a broken file was moved at open, or "" when none was.
     const std::string& movedAsideTo() const { return movedAside_; }
+    // False when this run's values live in memory only (the file was left untouched).
+    bool onDisk() const { return onDisk_; }
 
 private:
     struct Statements;
-    bool open(const std::string& file, std::string& reason);
+    struct Attempt;
+    Attempt open(const std::string& file);
+    void runInMemory(const std::string& reason, bool seed);
+    bool copyFrom(const std::string& file);
     void close();
     std::string moveAside();
     std::optional<Value> read(const std::string& key);
@@ -57,6 +68,8 @@ private:
 
     std::string path_;
     std::string movedAside_;
+    int busyTimeoutMs_;
+    bool onDisk_ = true;
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> statements_;
     bool inTransaction_ = false;

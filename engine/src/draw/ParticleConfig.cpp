@@ -1,4 +1,7 @@
 #include <engine/ParticleSystem.h>
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdlib>
 
 namespace engine {
@@ -6,8 +9,12 @@ namespace engine {
 ParticleConfig ParticleConfig::fromValues(const std::map<std::string, std::string>& v) {
     auto num = [&](const char* key, float fallback = 0) {
         auto it = v.find(key);
-        return it == v.end() || it->second.empty() ? fallback : float(std::atof(it->second.c_str()));
+        if (it == v.end() || it->second.empty()) return fallback;
+        double d = std::atof(it->second.c_str());
+        return std::isfinite(d) ? float(std::clamp(d, -double(FLT_MAX), double(FLT_MAX))) : fallback;
     };
+    // A count or a code: the number toward zero, kept inside an int.
+    auto whole = [&](const char* key, float fallback = 0) { return int(std::clamp(num(key, fallback), -2.0e9f, 2.0e9f)); };
     auto text = [&](const char* key) {
         auto it = v.find(key);
         return it == v.end() ? std::string() : it->second;
@@ -17,9 +24,9 @@ ParticleConfig ParticleConfig::fromValues(const std::map<std::string, std::strin
                        num((prefix + "Alpha").c_str())};
     };
     ParticleConfig c;
-    c.maxParticles = int(num("maxParticles"));
+    c.maxParticles = whole("maxParticles");
     c.duration = num("duration", -1);
-    c.emitterType = int(num("emitterType")) == 1 ? EmitterType::Radial : EmitterType::Gravity;
+    c.emitterType = whole("emitterType") == 1 ? EmitterType::Radial : EmitterType::Gravity;
     c.angle = num("angle");
     c.angleVariance = num("angleVariance");
     c.life = num("particleLifespan");
@@ -49,8 +56,8 @@ ParticleConfig ParticleConfig::fromValues(const std::map<std::string, std::strin
     c.endRadius = num("minRadius", -1);
     c.rotatePerSecond = num("rotatePerSecond");
     c.rotatePerSecondVariance = num("rotatePerSecondVariance");
-    c.blend = int(num("blendFuncDestination", 771)) == 1 ? Blend::Additive : Blend::Alpha;
-    int type = int(num("positionType"));
+    c.blend = whole("blendFuncDestination", 771) == 1 ? Blend::Additive : Blend::Alpha;
+    int type = whole("positionType");
     c.positionType = type == 1 ? ParticlePositionType::Relative : type == 2 ? ParticlePositionType::Grouped : ParticlePositionType::Free;
     c.textureFileName = text("textureFileName");
     c.textureImageData = text("textureImageData");

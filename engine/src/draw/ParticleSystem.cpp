@@ -38,11 +38,12 @@ Color4F clampColour(Color4F c) {
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     auto& files = Director::get().files();
     auto text = files.readAsset(plistFile);
-    auto values = text ? readFlatPlist(*text) : std::nullopt;
-    if (!values) {
+    if (!text) {
         log("Particle file %s cannot be read", plistFile.c_str());
         return nullptr;
     }
+    auto values = readFlatPlist(*text, plistFile);
+    if (!values) return nullptr;  // the reader has said why
     ParticleConfig config = ParticleConfig::fromValues(*values);
     Texture* texture = nullptr;
     if (!config.textureFileName.empty()) {
@@ -63,6 +64,10 @@ ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, T
 
 bool ParticleSystem::init(const ParticleConfig& config, Texture* texture) {
     config_ = config;
+    if (config_.maxParticles > maxParticleCount) {
+        log("particles: %d particles asked for; at most %d are made", config_.maxParticles, maxParticleCount);
+        config_.maxParticles = maxParticleCount;
+    }
     config_.maxParticles = std::max(config_.maxParticles, 0);
     particles_.reserve(std::size_t(config_.maxParticles));
     emissionRate_ = config_.life > 0 ? float(config_.maxParticles) / config_.life : 0;

@@ -1,62 +1,33 @@
 #include "PlistValues.h"
-#include <plist/plist.h>
-#include <cstdlib>
-#include <memory>
+
+#include <engine/Plist.h>
+
+#include <charconv>
 
 namespace engine {
 namespace {
-struct PlistFree {
-    void operator()(plist_t p) const { plist_free(p); }
-};
-
-std::string textOf(plist_t node) {
-    switch (plist_get_node_type(node)) {
-    case PLIST_STRING: {
-        char* s = nullptr;
-        plist_get_string_val(node, &s);
-        std::string out = s ? s : "";
-        std::free(s);
-        return out;
+std::string textOf(const PlistValue& v) {
+    switch (v.type()) {
+    case PlistValue::Type::String: return v.asString();
+    case PlistValue::Type::Integer: return std::to_string(v.asInt());
+    case PlistValue::Type::Real: {
+        char buffer[64];
+        auto r = std::to_chars(buffer, buffer + sizeof buffer, v.asReal());
+        return std::string(buffer, r.ptr);
     }
-    case PLIST_REAL: {
-        double d = 0;
-        plist_get_real_val(node, &d);
-        return std::to_string(d);
-    }
-    case PLIST_UINT: {
-        uint64_t u = 0;
-        plist_get_uint_val(node, &u);
-        // Negative integers come back as their two's complement.
-        return std::to_string(static_cast<int64_t>(u));
-    }
-    case PLIST_BOOLEAN: {
-        uint8_t b = 0;
-        plist_get_bool_val(node, &b);
-        return b ? "1" : "0";
-    }
-    default:
-        return {};
+    case PlistValue::Type::Bool: return v.asBool() ? "1" : "0";
+    default: return {};
     }
 }
 } // namespace
 
-std::optional<std::map<std::string, std::string>> readFlatPlist(const std::string& text) {
-    plist_t root = nullptr;
-    plist_from_memory(text.data(), uint32_t(text.size()), &root);
-    std::unique_ptr<void, PlistFree> hold(root);
-    if (!root || plist_get_node_type(root) != PLIST_DICT) return std::nullopt;
+std::optional<std::map<std::string, std::string>> readFlatPlist(const std::string& text, const std::string& source) {
+    // Through the engine's guarded reader: damaged or hostile files are refused (and logged) there.
+    PlistValue root = parsePlist(text, source);
+    const PlistValue::Dict* dict = root.dict();
+    if (!dict) return std::nullopt;
     std::map<std::string, std::string> out;
-    plist_dict_iter it = nullptr;
-    plist_dict_new_iter(root, &it);
-    while (it) {
-        char* key = nullptr;
-        plist_t value = nullptr;
-        plist_dict_next_item(root, it, &key, &value);
-        if (!key) break;
-        out[key] = textOf(value);
-        std::free(key);
-    }
-    std::free(it);
+    for (const auto& [key, value] : *dict) out[key] = textOf(value);
     return out;
 }
 

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// Nothing when the text is no plist with a dictionary at its root.
-std::optional<std::map<std::string, std::string>> readFlatPlist(const std::string& text);
+// Nothing when the text is no plist with a dictionary at its root (a damaged file is logged,
+// naming source).
+std::optional<std::map<std::string, std::string>> readFlatPlist(const std::string& text, const std::string& source);
 
 } // namespace engine

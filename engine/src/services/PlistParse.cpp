@@ -2,6 +2,7 @@
 #include <engine/Plist.h>
 
 #include "BinaryPlistScan.h"
+#include "XmlPlistScan.h"
 
 #include <plist/plist.h>
 
@@ -11,8 +12,10 @@
 
 namespace engine {
 namespace {
-// Deeper trees than this are refused rather than risk the stack on hostile input.
+// Deeper trees than this are refused rather than risk the stack on hostile input, and so are
+// trees of more values than this (far beyond any sheet, particle file or text table).
 constexpr int maxDepth = 200;
+constexpr std::uint64_t maxNodes = 2'000'000;
 // Seconds between 1970-01-01 and 2001-01-01, the epoch of property-list dates.
 constexpr double plistEpoch = 978307200.0;
 
@@ -105,6 +108,10 @@ PlistValue parsePlist(std::string_view bytes, const std::string& source) {
         result = PlistValue::error("too large");
     } else if (bplist::hasStringWithNul(bytes)) {
         result = PlistValue::error("a string holds a NUL character");
+    } else if (auto problem = bplist::shapeProblem(bytes, maxDepth, maxNodes)) {
+        result = PlistValue::error(*problem);
+    } else if (bytes.substr(0, 6) != "bplist" && xmlplist::nestsDeeperThan(bytes, maxDepth)) {
+        result = PlistValue::error("nested too deeply");
     } else {
         plist_t root = nullptr;
         plist_from_memory(bytes.data(), uint32_t(bytes.size()), &root);

@@ -7,6 +7,8 @@
 
 #include "SheetGeometry.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 // The geometry of one frame entry, in either key set sheet tools write:
@@ -29,6 +31,20 @@ std::optional<FrameEntry> readEntry(const PlistValue& v) {
     e.rotated = v[format3 ? "textureRotated" : "rotated"].asBool();
     e.sourceSize = sheet::parseSize(v[format3 ? "spriteSourceSize" : "sourceSize"].asString()).value_or(rect->size);
     return e;
+}
+
+// A frame must lie inside its picture (a rotated one is stored turned, its width upward) and
+// every number of it must be finite; anything else would draw from outside the texture.
+bool fitsIn(const FrameEntry& e, const Texture& texture) {
+    const float numbers[] = {e.rect.origin.x, e.rect.origin.y, e.rect.size.width, e.rect.size.height,
+                             e.offset.x, e.offset.y, e.sourceSize.width, e.sourceSize.height};
+    for (float n : numbers)
+        if (!std::isfinite(n)) return false;
+    const float across = e.rotated ? e.rect.size.height : e.rect.size.width;
+    const float up = e.rotated ? e.rect.size.width : e.rect.size.height;
+    return e.rect.origin.x >= 0 && e.rect.origin.y >= 0 && across >= 0 && up >= 0 && e.sourceSize.width >= 0 &&
+           e.sourceSize.height >= 0 && e.rect.origin.x + across <= float(texture.width()) &&
+           e.rect.origin.y + up <= float(texture.height());
 }
 
 std::string folderOf(const std::string& name) {
@@ -56,14 +72,20 @@ void addFrames(SpriteFrameCache& cache, const PlistValue& sheetData, const std::
         log("frames: sheet \"%s\" skipped: its picture \"%s\" did not load", plist.c_str(), textureFile.c_str());
         return;
     }
+    int refused = 0;
+    std::string firstRefused;
     for (const auto& [name, entry] : *frames) {
         auto e = readEntry(entry);
-        if (!e) {
-            log("frames: sheet \"%s\": frame \"%s\" has no readable rectangle", plist.c_str(), name.c_str());
+        if (!e || !fitsIn(*e, *texture)) {
+            if (refused++ == 0) firstRefused = name;
             continue;
         }
         cache.addFrame(SpriteFrame::create(texture, e->rect, e->rotated, e->offset, e->sourceSize), name);
     }
+    // One line for the sheet, however many of its frames are damaged.
+    if (refused)
+        log("frames: sheet \"%s\": %d frame(s) refused (no readable rectangle, outside the picture or not finite), "
+            "the first \"%s\"", plist.c_str(), refused, firstRefused.c_str());
 }
 } // namespace
 

@@ -5,7 +5,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 namespace engine {
@@ -32,34 +36,48 @@ struct ResetOnExit {
     }
 };
 
-bool exec(sqlite3* db, const char* sql, std::string* reason = nullptr) {
+// What went wrong in a step, in words ("database is locked: Resource temporarily unavailable").
+std::string describe(sqlite3* db, int rc) {
+    std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (int err = db ? sqlite3_system_errno(db) : 0) text += std::string(": ") + std::strerror(err);
+    return text;
+}
+
+// Only these mean the file itself is bad; every other failure (busy, locked, permissions, a full
+// or failing disk) says nothing about the save in it.
+bool meansCorrupt(int rc) {
+    int primary = rc & 0xFF;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+int exec(sqlite3* db, const char* sql, std::string* reason = nullptr) {
     char* error = nullptr;
     int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
     if (rc != SQLITE_OK && reason) *reason = error ? error : sqlite3_errstr(rc);
     sqlite3_free(error);
-    return rc == SQLITE_OK;
+    return rc;
 }
 
-// Runs a pragma that answers with one text row and returns that text ("" on failure).
-std::string pragmaText(sqlite3* db, const char* sql, std::string& reason) {
+// Runs a pragma that answers with one text row; on failure rc holds the error code.
+std::string pragmaText(sqlite3* db, const char* sql, int& rc) {
     Statement s;
-    if (!s.prepare(db, sql)) {
-        reason = sqlite3_errmsg(db);
-        return {};
-    }
-    int rc = sqlite3_step(s.stmt);
-    if (rc != SQLITE_ROW) {
-        reason = sqlite3_errmsg(db);
-        return {};
-    }
+    rc = sqlite3_prepare_v2(db, sql, -1, &s.stmt, nullptr);
+    if (rc != SQLITE_OK) return {};
+    rc = sqlite3_step(s.stmt);
+    if (rc != SQLITE_ROW) return {};
+    rc = SQLITE_OK;
     const unsigned char* text = sqlite3_column_text(s.stmt, 0);
     return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+int clampedInt(sqlite3_int64 v) {
+    return int(std::clamp<sqlite3_int64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 Store::Value columnValue(sqlite3_stmt* stmt, int tagColumn) {
     int valueColumn = tagColumn + 1;
     switch (sqlite3_column_int(stmt, tagColumn)) {
-    case IntTag: return int(sqlite3_column_int64(stmt, valueColumn));
+    case IntTag: return clampedInt(sqlite3_column_int64(stmt, valueColumn));
     case BoolTag: return sqlite3_column_int64(stmt, valueColumn) != 0;
     case FloatTag: return float(sqlite3_column_double(stmt, valueColumn));
     case DoubleTag: return sqlite3_column_double(stmt, valueColumn);
@@ -76,23 +94,41 @@ struct SqliteStore::Statements {
     Statement select, upsert, selectAll;
 };
 
-SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
+struct SqliteStore::Attempt {
+    bool ok = false;
+    bool corrupt = false;
+    bool busy = false;
     std::string reason;
-    if (open(path_, reason)) return;
-    close();
-    movedAside_ = moveAside();
-    if (!movedAside_.empty()) {
-        log("store: \"%s\" cannot be read as a store (%s); moved aside to \"%s\", starting empty",
-            path_.c_str(), reason.c_str(), movedAside_.c_str());
-        std::string again;
-        if (open(path_, again)) return;
-        reason = again;
+};
+
+SqliteStore::SqliteStore(std::string path, int busyTimeoutMs) : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {
+    Attempt first = open(path_);
+    // Where waiting could deadlock (two processes setting up one new file), SQLite refuses at once
+    // instead of waiting: try again until the busy timeout is spent.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyTimeoutMs_);
+    while (!first.ok && first.busy && std::chrono::steady_clock::now() < deadline) {
         close();
+        sqlite3_sleep(2);
+        first = open(path_);
     }
-    // Nothing on disk works (no folder, no permission): keep the game running on memory.
-    log("store: \"%s\" cannot be opened (%s); keeping this run's values in memory only", path_.c_str(), reason.c_str());
-    std::string ignored;
-    if (!open(":memory:", ignored)) close();
+    if (first.ok) return;
+    close();
+    std::string reason = first.reason;
+    // Held by another process all this while: reading it now would only wait as long again.
+    bool readable = !first.busy;
+    if (first.corrupt) {
+        movedAside_ = moveAside();
+        if (!movedAside_.empty()) {
+            log("store: \"%s\" cannot be read as a store (%s); moved aside to \"%s\", starting empty",
+                path_.c_str(), first.reason.c_str(), movedAside_.c_str());
+            Attempt fresh = open(path_);
+            if (fresh.ok) return;
+            close();
+            reason = fresh.reason;
+        }
+        readable = false;
+    }
+    runInMemory(reason, readable);
 }
 
 SqliteStore::~SqliteStore() {
@@ -100,37 +136,95 @@ SqliteStore::~SqliteStore() {
     close();
 }
 
-bool SqliteStore::open(const std::string& file, std::string& reason) {
+SqliteStore::Attempt SqliteStore::open(const std::string& file) {
+    Attempt a;
+    auto fail = [&](int rc) {
+        a.corrupt = meansCorrupt(rc);
+        a.busy = (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED;
+        a.reason = describe(db_, rc);
+        return a;
+    };
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-        return false;
-    }
+    if (rc != SQLITE_OK) return fail(rc);
     sqlite3_extended_result_codes(db_, 1);
+    // Before the first statement: another process starting at the same moment, or committing,
+    // holds the file only briefly, and that is no reason to give up on it.
+    sqlite3_busy_timeout(db_, busyTimeoutMs_);
+    // Without write permission the file opens for reading only; it cannot serve as the store.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        a.reason = "attempt to write a readonly database";
+        return a;
+    }
     // WAL: a commit appends to the log, so a save cut short leaves the last committed state intact.
     // synchronous=NORMAL: a commit is in the OS's hands before COMMIT returns, which is what
     // survives the process being killed; only a power cut may lose the latest commits (never the file).
-    std::string mode = pragmaText(db_, "PRAGMA journal_mode=WAL", reason);
+    std::string mode = pragmaText(db_, "PRAGMA journal_mode=WAL", rc);
+    if (rc != SQLITE_OK) return fail(rc);
     if (mode != "wal" && mode != "memory") {
-        if (reason.empty()) reason = "journal mode " + mode;
-        return false;
+        a.reason = "journal mode " + mode;
+        return a;
     }
-    if (!exec(db_, "PRAGMA synchronous=NORMAL", &reason)) return false;
-    std::string check = pragmaText(db_, "PRAGMA quick_check", reason);
+    if ((rc = exec(db_, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc);
+    std::string check = pragmaText(db_, "PRAGMA quick_check", rc);
+    if (rc != SQLITE_OK) return fail(rc);
     if (check != "ok") {
-        if (reason.empty()) reason = "integrity check: " + check;
-        return false;
+        a.corrupt = true;
+        a.reason = "integrity check: " + check;
+        return a;
     }
-    if (!exec(db_, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)", &reason))
-        return false;
+    rc = exec(db_, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+    if (rc != SQLITE_OK) return fail(rc);
     statements_ = std::make_unique<Statements>();
     if (!statements_->select.prepare(db_, "SELECT type, value FROM kv WHERE key = ?1") ||
         !statements_->upsert.prepare(db_, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)") ||
-        !statements_->selectAll.prepare(db_, "SELECT key, type, value FROM kv ORDER BY key")) {
-        reason = sqlite3_errmsg(db_);
-        return false;
+        !statements_->selectAll.prepare(db_, "SELECT key, type, value FROM kv ORDER BY key"))
+        return fail(sqlite3_extended_errcode(db_));
+    a.ok = true;
+    return a;
+}
+
+void SqliteStore::runInMemory(const std::string& reason, bool seed) {
+    onDisk_ = false;
+    bool seeded = false;
+    if (open(":memory:").ok) seeded = seed && copyFrom(path_);
+    else close();  // not even memory: every read gives its fallback
+    if (seeded)
+        log("store: \"%s\" cannot be written (%s); left as it is, its values are shown, and this run's changes are "
+            "kept in memory only and not saved", path_.c_str(), reason.c_str());
+    else
+        log("store: \"%s\" cannot be opened (%s); left as it is, and this run's values are kept in memory only",
+            path_.c_str(), reason.c_str());
+}
+
+bool SqliteStore::copyFrom(const std::string& file) {
+    auto copy = [this](const std::string& name, int flags) {
+        sqlite3* source = nullptr;
+        int rc = sqlite3_open_v2(name.c_str(), &source, flags, nullptr);
+        std::unique_ptr<sqlite3, int (*)(sqlite3*)> hold(source, sqlite3_close);
+        if (rc != SQLITE_OK) return false;
+        sqlite3_busy_timeout(source, busyTimeoutMs_);
+        Statement rows;
+        if (!rows.prepare(source, "SELECT key, type, value FROM kv")) return false;
+        exec(db_, "BEGIN");
+        sqlite3_stmt* s = statements_->upsert.stmt;
+        while ((rc = sqlite3_step(rows.stmt)) == SQLITE_ROW) {
+            ResetOnExit reset{s};
+            for (int column = 0; column < 3; ++column) sqlite3_bind_value(s, column + 1, sqlite3_column_value(rows.stmt, column));
+            if (sqlite3_step(s) != SQLITE_DONE) break;
+        }
+        // All of it or nothing: half a pet is worse than a new one.
+        exec(db_, rc == SQLITE_DONE ? "COMMIT" : "ROLLBACK");
+        return rc == SQLITE_DONE;
+    };
+    if (copy(file, SQLITE_OPEN_READONLY)) return true;
+    // In a read-only folder the journal's index cannot be made; a file closed cleanly has no
+    // journal to replay, so it reads as it is.
+    std::string uri = "file:";
+    for (char c : file) {
+        if (c == '%' || c == '?' || c == '#') uri += c == '%' ? "%25" : c == '?' ? "%3f" : "%23";
+        else uri += c;
     }
-    return true;
+    return copy(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
 void SqliteStore::close() {
@@ -158,14 +252,15 @@ std::string SqliteStore::moveAside() {
 void SqliteStore::begin() {
     if (inTransaction_ || !db_) return;
     std::string reason;
-    if (exec(db_, "BEGIN", &reason)) inTransaction_ = true;
+    // IMMEDIATE: the write lock is taken here, waiting for another process's commit if need be.
+    if (exec(db_, "BEGIN IMMEDIATE", &reason) == SQLITE_OK) inTransaction_ = true;
     else log("store: cannot start a write (%s)", reason.c_str());
 }
 
 void SqliteStore::flush() {
     if (!inTransaction_) return;
     std::string reason;
-    if (exec(db_, "COMMIT", &reason)) {
+    if (exec(db_, "COMMIT", &reason) == SQLITE_OK) {
         inTransaction_ = false;
         return;
     }
@@ -217,7 +312,7 @@ int SqliteStore::getInt(const std::string& key, int fallback) {
 }
 bool SqliteStore::getBool(const std::string& key, bool fallback) {
     auto v = read(key);
-    return v ? storevalue::toBool(*v) : fallback;
+    return v ? storevalue::toBool(*v, fallback) : fallback;
 }
 float SqliteStore::getFloat(const std::string& key, float fallback) {
     auto v = read(key);

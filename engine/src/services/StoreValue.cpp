@@ -1,7 +1,10 @@
 #include "StoreValue.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 #include <limits>
 
 namespace engine::storevalue {
@@ -44,9 +47,20 @@ double toDouble(const Store::Value& v, double fallback) {
     return parseWhole(std::get<std::string>(v), real) ? real : fallback;
 }
 
-bool toBool(const Store::Value& v) {
-    auto* b = std::get_if<bool>(&v);
-    return b && *b;
+bool toBool(const Store::Value& v, bool fallback) {
+    if (auto* b = std::get_if<bool>(&v)) return *b;
+    if (auto* i = std::get_if<int>(&v)) return *i != 0;
+    if (auto* f = std::get_if<float>(&v)) return std::isnan(*f) ? fallback : *f != 0;
+    if (auto* d = std::get_if<double>(&v)) return std::isnan(*d) ? fallback : *d != 0;
+    const auto& s = std::get<std::string>(v);
+    auto is = [&s](std::string_view word) {
+        return s.size() == word.size() &&
+               std::equal(s.begin(), s.end(), word.begin(), [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    };
+    if (is("true")) return true;
+    if (is("false")) return false;
+    long long whole = 0;
+    return parseWhole(s, whole) ? whole != 0 : fallback;
 }
 
 std::string toString(const Store::Value& v) {

@@ -8,8 +8,9 @@ namespace engine::storevalue {
 // bool as 0/1, text when the whole text is a number; anything else gives the fallback.
 int toInt(const Store::Value& v, int fallback);
 double toDouble(const Store::Value& v, double fallback);
-// True only for a bool written true: a 1 stored as an int is not a yes.
-bool toBool(const Store::Value& v);
+// A bool as written; a number is true when it is not zero (a 1 stored as an int is a yes);
+// text "true"/"false" (any case) or a whole number in text; anything else gives the fallback.
+bool toBool(const Store::Value& v, bool fallback);
 // Numbers as the shortest decimal text that reads back the same, bools as "true"/"false".
 std::string toString(const Store::Value& v);
 

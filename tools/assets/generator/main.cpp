@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 int main(int argc, char** argv) {
     if (argc < 4) {
@@ -33,7 +34,13 @@ int main(int argc, char** argv) {
         std::map<std::string, assets::Entry> pictures;
         for (const auto& e : entries)
             if (e.kind == "picture") pictures[e.name] = e;
+        // A sheet's picture is the sheet's own: a picture entry of the same name would overwrite
+        // it with one its frames do not fit.
+        std::set<std::string> sheetPictures;
+        for (const auto& e : entries)
+            if (e.kind == "sheet") sheetPictures.insert(e.name.substr(0, e.name.rfind('.')) + ".png");
         for (const auto& e : entries) {
+            if (e.kind == "picture" && sheetPictures.count(e.name)) continue;
             if (e.kind == "picture") assets::writePicture(pack, e);
             else if (e.kind == "sheet") assets::writeSheet(pack, e, pictures);
             else if (e.kind == "bmfont") assets::writeBmFont(pack, e);

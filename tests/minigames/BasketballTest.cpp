@@ -1,0 +1,225 @@
+// Basketball played through its layer: the ball on its ledge, holding and flicking it, goals,
+// a new ball after each throw, the sliding baskets, the clock and the bird, and the 50 s game.
+#include "MiniGameFixture.h"
+#include "minigames/Basketball/Basketball1.h"
+#include "minigames/common/MiniGameRegistry.h"
+
+#include <engine/Label.h>
+#include <engine/Sprite.h>
+
+#include <algorithm>
+
+namespace {
+
+namespace ph = engine::physics;
+
+class BasketballTest : public MiniGameFixture {
+protected:
+    Basketball1* open() { return push<Basketball1>(minigame::Find_Scene_Factory(Basketball1::kListIndex)()); }
+    Basketball1* start() {
+        auto* game = open();
+        tapOn(game->Play_Button);
+        return game;
+    }
+    // Takes the ball where it rests and pulls it up by `step` a frame until the drag lets it go.
+    void flick(Basketball1* game, float x, float step, int finger = 0) {
+        engine::Vec2 at = ph::pointsOf(game->Ball_Body);
+        rig_.touchDown(finger, at.x, at.y);
+        rig_.step();
+        for (int i = 0; i < 12 && game->Is_Holding; ++i) {
+            at = {x, at.y + step};
+            rig_.touchMove(finger, at.x, at.y);
+            rig_.step();
+        }
+        rig_.touchUp(finger, at.x, at.y);
+        rig_.step();
+    }
+    int ballSprites(Basketball1* game) {
+        int n = 0;
+        for (auto* child : game->children())
+            if (child->color() == engine::Color3B{0, 255, 255} && dynamic_cast<engine::Sprite*>(child)) ++n;
+        return n;
+    }
+};
+
+TEST_F(BasketballTest, UnderTheTutorialTheBallRestsOnItsLedgeAndCannotBeTaken) {
+    auto* game = open();
+    EXPECT_EQ(game->Time_Label->string(), "00 : 00");
+    rig_.step(60);
+    const float rest = ph::pointsOf(game->Ball_Body).y;
+    EXPECT_NEAR(ph::pointsOf(game->Ball_Body).x, 384, 1);
+    EXPECT_GT(rest, 81) << "above the ledge";
+    rig_.step(60);
+    EXPECT_NEAR(ph::pointsOf(game->Ball_Body).y, rest, 1) << "the world steps under the overlay and the ball stays";
+    rig_.touchDown(0, 384, rest);
+    rig_.step();
+    EXPECT_EQ(game->Is_Holding, 0);
+    EXPECT_EQ(game->Drag_Joint, nullptr);
+}
+
+TEST_F(BasketballTest, AFlickIntoTheLowestBasketScoresOnceAndANewBallReplacesTheOld) {
+    auto* game = start();
+    rig_.step(30);
+    const int bodies = game->Physics_World->GetBodyCount();
+    flick(game, 390, 10);
+    EXPECT_TRUE(played("zub in basket.ogg"));
+    EXPECT_EQ(game->Ledge_Body, nullptr) << "the ledge goes with the throw";
+    EXPECT_FALSE(game->Can_Grab);
+    rig_.advance(3);
+    EXPECT_EQ(game->Game_Score, 1);
+    EXPECT_EQ(game->Score_Label->string(), "1");
+    EXPECT_EQ(game->Basket_Moving[2], 1) << "the lowest basket starts sliding";
+    EXPECT_EQ(game->Basket_Moving[0] + game->Basket_Moving[1], 0);
+    EXPECT_EQ(game->Goal_Label->string(), "goal");
+    EXPECT_NEAR(game->Rim_Bodies[4]->GetLinearVelocity().Length(), 4, 0.01);
+    EXPECT_TRUE(played("basket_basket movements.ogg"));
+    // Out below 250 px, the voice praises, and 0.1 s later one new ball waits on a new ledge.
+    EXPECT_TRUE(game->Can_Grab);
+    EXPECT_NE(game->Ledge_Body, nullptr);
+    EXPECT_EQ(game->Physics_World->GetBodyCount(), bodies);
+    EXPECT_EQ(ballSprites(game), 1);
+    EXPECT_EQ(game->Ball_Sprite->zOrder(), 15);
+    EXPECT_NEAR(game->Ball_Fixture->GetDensity(), 3, 1e-6);
+    EXPECT_EQ(game->Ball_Fixture->GetFilterData().groupIndex, -1);
+    EXPECT_EQ(game->Rim_Fixtures[0]->GetFilterData().groupIndex, -1);
+    bool praised = false;
+    for (int i = 0; i < 6; ++i) praised = praised || played(basketball::Good_Voice(i));
+    EXPECT_TRUE(praised);
+}
+
+TEST_F(BasketballTest, AHighFlickFallsThroughAllThreeBasketsAndScoresInEachOnce) {
+    auto* game = start();
+    rig_.step(30);
+    flick(game, 390, 25);
+    float peak = 0;
+    bool behindTopBasket = false;
+    for (int i = 0; i < 180; ++i) {
+        rig_.step();
+        peak = std::max(peak, ph::pointsOf(game->Ball_Body).y);
+        behindTopBasket = behindTopBasket || game->Ball_Sprite->zOrder() == 8;
+    }
+    EXPECT_GT(peak, 659) << "above the top basket";
+    EXPECT_TRUE(behindTopBasket) << "drawn behind the top basket while it falls";
+    EXPECT_EQ(game->Game_Score, 3);
+    EXPECT_EQ(game->Basket_Moving, (std::array<int, 3>{1, 1, 1}));
+}
+
+TEST_F(BasketballTest, ABallLetGoBelowEveryBasketCannotScore) {
+    auto* game = start();
+    rig_.step(30);
+    flick(game, 390, 5);
+    rig_.step(20);
+    EXPECT_EQ(game->Ball_Sprite->zOrder(), 15);
+    EXPECT_FALSE(game->Ball_Falling);
+    rig_.advance(3);
+    EXPECT_EQ(game->Game_Score, 0);
+    bool reproached = false;
+    for (int i = 0; i < 4; ++i) reproached = reproached || played(basketball::Bad_Voice(i));
+    EXPECT_TRUE(reproached);
+}
+
+TEST_F(BasketballTest, ASecondFingerCannotTakeTheHeldBall) {
+    auto* game = start();
+    rig_.step(30);
+    const engine::Vec2 at = ph::pointsOf(game->Ball_Body);
+    rig_.touchDown(0, at.x, at.y);
+    rig_.step();
+    rig_.touchDown(1, at.x, at.y);
+    rig_.step();
+    EXPECT_EQ(game->Physics_World->GetJointCount(), 1);
+    rig_.touchUp(1, at.x, at.y);
+    rig_.step();
+    EXPECT_EQ(game->Is_Holding, 1) << "only the holding finger lets go";
+    rig_.touchUp(0, at.x, at.y);
+    rig_.step();
+    EXPECT_EQ(game->Physics_World->GetJointCount(), 0);
+    EXPECT_FALSE(game->Can_Grab);
+}
+
+TEST_F(BasketballTest, ASlidingBasketTurnsAtTheScreensSides) {
+    auto* game = start();
+    game->Basket_Moving[1] = 1;
+    for (int side : {2, 3}) game->Rim_Bodies[side]->SetLinearVelocity({2, 0});
+    rig_.step(60);
+    EXPECT_NEAR(ph::pointsOf(game->Rim_Bodies[2]).x, 320 + 64, 2) << "64 px/s rightward";
+    bool turned = false;
+    for (int i = 0; i < 60 * 8 && !turned; ++i) {
+        rig_.step();
+        turned = game->Rim_Bodies[3]->GetLinearVelocity().x < 0;
+    }
+    ASSERT_TRUE(turned);
+    EXPECT_NEAR(ph::pointsOf(game->Rim_Bodies[3]).x, 759, 3);
+    EXPECT_NEAR(game->Basket_Boards[1]->positionX(), ph::pointsOf(game->Rim_Bodies[2]).x, 0.01) << "the board follows";
+    for (int i = 0; i < 60 * 12 && game->Rim_Bodies[2]->GetLinearVelocity().x < 0; ++i) rig_.step();
+    EXPECT_NEAR(ph::pointsOf(game->Rim_Bodies[2]).x, 10, 3);
+}
+
+TEST_F(BasketballTest, TheClockFliesToTheTimeButtonAndGivesFiveSeconds) {
+    auto* game = start();
+    rig_.step(30);
+    rig_.advance(2);
+    const int left = game->Time_Left;
+    const engine::Vec2 from = ph::pointsOf(game->Ball_Body);
+    game->Clock_Sprite->setPosition(from);
+    rig_.step();
+    EXPECT_EQ(game->Time_Left, left + 5);
+    EXPECT_FALSE(game->Clock_Live);
+    const engine::Vec2 button = GameRig::centreOnCanvas(game->Time_Button);
+    EXPECT_NEAR(game->Clock_Target().x, button.x, 1);
+    EXPECT_NEAR(game->Clock_Target().y, button.y, 1);
+    // Half-way after half of its 0.1 s flight.
+    rig_.step(3);
+    const engine::Vec2 halfway = from + (button - from) * 0.5f;
+    EXPECT_NEAR(game->Clock_Sprite->positionX(), halfway.x, 20);
+    EXPECT_NEAR(game->Clock_Sprite->positionY(), halfway.y, 20);
+    rig_.step(5);
+    EXPECT_FALSE(game->Clock_Sprite->isVisible());
+    EXPECT_TRUE(game->Plus_Five_Label->isVisible());
+    EXPECT_EQ(game->Plus_Five_Label->string(), "+5 seconds");
+    // Taken once a ball.
+    game->Clock_Sprite->setPosition(ph::pointsOf(game->Ball_Body));
+    game->Clock_Sprite->setVisible(true);
+    rig_.step();
+    EXPECT_EQ(game->Time_Left, left + 5);
+}
+
+TEST_F(BasketballTest, TheBirdIsWorthFiveGoalsOnceABall) {
+    auto* game = start();
+    rig_.step(30);
+    for (int i = 0; i < 2; ++i) {
+        game->Bird_Sprite->setPosition(ph::pointsOf(game->Ball_Body));
+        rig_.step();
+    }
+    EXPECT_EQ(game->Game_Score, 5);
+    EXPECT_EQ(game->Score_Label->string(), "5");
+    EXPECT_TRUE(played("basket_bird hit by ball.ogg"));
+}
+
+TEST_F(BasketballTest, FiftyOneTicksToTheScoreCardPayingTheScore) {
+    struct Case { int score; bool bestBasket; };
+    for (Case c : {Case{0, false}, Case{6, true}}) {
+        store_->setInt("Coins", 20);
+        auto* game = start();
+        rig_.step(30);
+        game->Game_Score = c.score;
+        rig_.advance(1.0);
+        EXPECT_EQ(game->Time_Label->string(), "00 : 50");
+        rig_.advance(49.0);
+        EXPECT_EQ(game->Time_Label->string(), "00 : 01");
+        EXPECT_EQ(game->Score_Card_Layer, nullptr);
+        rig_.advance(1.0);
+        ASSERT_NE(game->Score_Card_Layer, nullptr);
+        EXPECT_EQ(game->Time_Label->string(), "00 : 00");
+        EXPECT_EQ(store_->getInt("Coins"), 20 + c.score);
+        EXPECT_EQ(store_->getInt("HIGH_SCORE_MINIGAME_2"), c.score);
+        EXPECT_EQ(std::count(store_->writes.begin(), store_->writes.end(), Basketball1::kBestBasketKey) > 0, c.bestBasket);
+        if (c.bestBasket) {
+            EXPECT_EQ(store_->getInt(Basketball1::kBestBasketKey), c.score);
+        }
+        rig_.back();
+        rig_.step();
+        EXPECT_TRUE(atHome());
+    }
+}
+
+} // namespace
