@@ -102,7 +102,11 @@ int runWindow(runner::Session& session) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-            case SDL_QUIT: running = false; break;
+            case SDL_QUIT:
+                // Closing the window leaves the game as a device's background does: the home saves.
+                session.quit();
+                running = false;
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateFrameSize(window);
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised) { minimised = true; session.background(); }

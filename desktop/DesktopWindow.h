@@ -1,6 +1,7 @@
 #pragma once
 // The desktop window: shows the canvas stretched to the window, turns mouse and keys into touches,
-// the back key and tilt, minimising into background and foreground, and runs frames at 60 Hz.
+// the back key and tilt, minimising into background and foreground, closing as the background
+// (so the home saves), and runs frames at 60 Hz.
 #include "runner/Session.h"
 
 namespace desktop {

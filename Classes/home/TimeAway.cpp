@@ -1,5 +1,7 @@
 #include "home/TimeAway.h"
 
+#include <ctime>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -21,14 +23,33 @@ long long daysFromCivil(long long year, int month, int day) {
     return era * 146097 + dayOfEra - 719468;
 }
 
-long long minuteOf(const Played_Moment& m) {
+long long civilMinuteOf(const Played_Moment& m) {
     return daysFromCivil(m.Year, m.Month + 1, m.Day) * kMinutesPerDay + m.Hour * 60LL + m.Minute;
+}
+
+// The moment as seconds since the epoch, read as local time by the C library with daylight saving
+// left for it to work out; none when the library cannot place it.
+std::optional<std::time_t> localSeconds(const Played_Moment& m) {
+    std::tm fields{};
+    fields.tm_year = m.Year - 1900;
+    fields.tm_mon = m.Month;
+    fields.tm_mday = m.Day;
+    fields.tm_hour = m.Hour;
+    fields.tm_min = m.Minute;
+    fields.tm_isdst = -1;
+    const std::time_t seconds = std::mktime(&fields);
+    if (seconds == std::time_t(-1)) return std::nullopt;
+    return seconds;
 }
 
 } // namespace
 
 long long Minutes_Between(const Played_Moment& from, const Played_Moment& to) {
-    return minuteOf(to) - minuteOf(from);
+    const auto start = localSeconds(from);
+    const auto end = localSeconds(to);
+    // A moment the library cannot place (a stored date of year 0) is measured on the calendar alone.
+    if (!start || !end) return civilMinuteOf(to) - civilMinuteOf(from);
+    return static_cast<long long>(std::difftime(*end, *start)) / 60;
 }
 
 Time_Away Measure_Time_Away(const Played_Moment& last, const Played_Moment& now) {

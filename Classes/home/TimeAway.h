@@ -22,7 +22,8 @@ struct Time_Away {
     bool Gift_Due = false;     // the calendar day has moved on
 };
 
-// Minutes from `from` to `to` on the proleptic Gregorian calendar (negative when `to` is earlier).
+// Real minutes from `from` to `to`, both read as local time by the C library (mktime with daylight
+// saving left to it), so a clock change is no time away; negative when `to` is earlier.
 long long Minutes_Between(const Played_Moment& from, const Played_Moment& to);
 
 // Mess from one hour away, love lost from two, food from three, energy from four; tap coins only

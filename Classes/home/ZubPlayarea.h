@@ -1126,8 +1126,9 @@ public:
     // Loading, saving, meters, frame update, expressions and idle animations
     // ==============================================================================================
 
-    // The four status-bar meters. The bars show them once they exist; until then the float
-    // copies (Star_Value, Love_Value, Energy_Value, Food_Value) stand in for them.
+    // The four status-bar meters. The float copies (Star_Value, Love_Value, Energy_Value,
+    // Food_Value) are the pet's own values; setting or animating a meter updates its copy at once
+    // (to the end value) and the bar shows it. Meter_Percentage is what the bar shows.
     enum class Meter { Star, Love, Energy, Food };
     float Meter_Percentage(Meter meter) const;
     void Set_Meter_Percentage(Meter meter, float percentage);
@@ -1147,7 +1148,7 @@ public:
     void Apply_Saved_Decor(int view, int slot, const Saved_Decor_Record& record);
 
     // Saving, meters and coins (ZubPlayarea_Save.cpp)
-    // Writes the moment of the save as the last-played time, the four meters cut to ints, and dirt.
+    // Writes the moment the home loaded as the last-played time, the four meters cut to ints, and dirt.
     void Write_Zub_State(float star, float love, float energy, float food);
     void Update_Zub_Love();
     void Update_Zub_Food();

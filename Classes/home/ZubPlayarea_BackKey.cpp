@@ -26,8 +26,11 @@ void ZubPlayarea::onBackKey() {
     else if (!Close_First_Open_Panel())
         Leave_To_Title();
 
-    if (Not_Enough_Coins_Popup && Is_Panel_Open(Not_Enough_Coins_Popup))
-        Not_Enough_Coins_Popup_Action(Nec_Close_Button);
+    // Closed as its cancel button closes it: the button is pressed.
+    if (Not_Enough_Coins_Popup && Is_Panel_Open(Not_Enough_Coins_Popup)) {
+        if (Nec_Close_Button) Nec_Close_Button->activate();
+        else Not_Enough_Coins_Popup_Action(nullptr);
+    }
 }
 
 bool ZubPlayarea::Close_First_Open_Panel() {

@@ -83,14 +83,13 @@ void ZubPlayarea::Random_Expression() {
         zubstore::writeInt(zubkeys::Coins, Coin_Count);
         // The tap's love reward replaces the coin's own love step: +5 up to 60, nothing above. It
         // is stored at its end value, since the frame update reads love back from the store.
-        const float love = Meter_Percentage(Meter::Love);
+        const float love = Love_Value;
         const float rewarded = Tap_Love_Reward(love);
         Update_Zub_Food();
         play("borrowing any material.ogg");
         Show_Coin_Reward({384, 562});
         if (rewarded != love) {
             Animate_Meter(Meter::Love, love, rewarded, 0.1f);
-            Love_Value = rewarded;
             zubstore::writeInt(zubkeys::loveProgress(Zub_Number), int(rewarded));
         }
     } else if (!Is_Tap_Reset_Pending) {

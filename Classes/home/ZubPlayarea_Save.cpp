@@ -1,6 +1,8 @@
 // The pet's save, the meter and coin steps, the coin reward, the tap-reward window, the pulse of
-// low meters and the dirt timer. The bars are the meters' truth once they exist; the store holds
-// them as ints cut toward zero.
+// low meters and the dirt timer. The float copies hold the pet's own meter values: every set and
+// every animation of a bar updates its copy at once (to the animation's end value), so a bar's
+// passing reading during an animation never reaches the store. The store holds them as ints cut
+// toward zero.
 #include "home/MeterSteps.h"
 #include "home/ZubFrames.h"
 #include "home/ZubPlayarea.h"
@@ -36,6 +38,8 @@ constexpr int kCoinRewardZ = 6;
 constexpr float kCoinRise = 200;
 const engine::Vec2 kCoinRewardAt{384, 562};
 constexpr float kResetTapWindowAfter = 600;
+// The tag of a bar's fill animation; a direct set stops it, a pulse of the bar is left alone.
+constexpr int kMeterAnimationTag = 0x4d54;
 
 void stopPulse(engine::Node* node) {
     if (!node) return;
@@ -81,25 +85,28 @@ float ZubPlayarea::Meter_Percentage(Meter meter) const {
 }
 
 void ZubPlayarea::Set_Meter_Percentage(Meter meter, float percentage) {
+    copyOf(*this, meter) = std::clamp(percentage, 0.0f, 100.0f);
 #ifdef ZUB_HAS_METER_BARS
     if (auto* bar = barOf(*this, meter)) {
+        bar->stopActionByTag(kMeterAnimationTag);
         bar->setPercentage(percentage);
-        return;
     }
 #endif
-    copyOf(*this, meter) = std::clamp(percentage, 0.0f, 100.0f);
 }
 
 void ZubPlayarea::Animate_Meter(Meter meter, float from, float to, float duration) {
+    copyOf(*this, meter) = std::clamp(to, 0.0f, 100.0f);
 #ifdef ZUB_HAS_METER_BARS
     if (auto* bar = barOf(*this, meter)) {
-        bar->runAction(engine::ProgressFromTo::create(duration, from, to));
-        return;
+        bar->stopActionByTag(kMeterAnimationTag);
+        auto* fill = engine::ProgressFromTo::create(duration, from, to);
+        fill->setTag(kMeterAnimationTag);
+        bar->runAction(fill);
     }
-#endif
+#else
     (void)from;
     (void)duration;
-    Set_Meter_Percentage(meter, to);
+#endif
 }
 
 engine::Node* ZubPlayarea::Meter_Node(Meter meter) const {
@@ -118,20 +125,20 @@ bool ZubPlayarea::Is_Meter_Animating(Meter meter) const {
 
 // --- The save -------------------------------------------------------------------------------------
 
-void ZubPlayarea::Update_Zub_User_Data() {
-    Write_Zub_State(Meter_Percentage(Meter::Star), Meter_Percentage(Meter::Love),
-                    Meter_Percentage(Meter::Energy), Meter_Percentage(Meter::Food));
-}
+// The pet's own values, never what a bar shows half-way through an animation.
+void ZubPlayarea::Update_Zub_User_Data() { Write_Zub_State(Star_Value, Love_Value, Energy_Value, Food_Value); }
 
-// The last-played keys take the moment of the save, so the next load measures the time since the
-// player last had the home open, not since it was loaded.
+// The last-played keys hold the moment this home loaded, written unchanged by every save: the
+// daily gift and the ageing of the next load count from it, so neither a session across midnight
+// nor hours spent in the background are lost to a later save.
 void ZubPlayarea::Write_Zub_State(float star, float love, float energy, float food) {
-    engine::Ptr<LocalDate> now = LocalDate::createWithCurrentTime();
-    writeInt(zubkeys::DayLastPlayed, now->getDay());
-    writeInt(zubkeys::MonthLastPlayed, now->getMonth());
-    writeInt(zubkeys::YearLastPlayed, now->getYear());
-    writeInt(zubkeys::MinLastPlayed, now->getMinutes());
-    writeInt(zubkeys::HourLastPlayed, now->getHours());
+    if (Current_Date) {
+        writeInt(zubkeys::DayLastPlayed, Current_Date->getDay());
+        writeInt(zubkeys::MonthLastPlayed, Current_Date->getMonth());
+        writeInt(zubkeys::YearLastPlayed, Current_Date->getYear());
+        writeInt(zubkeys::MinLastPlayed, Current_Date->getMinutes());
+        writeInt(zubkeys::HourLastPlayed, Current_Date->getHours());
+    }
     writeInt(zubkeys::starProgress(Zub_Number), int(star));
     writeInt(zubkeys::loveProgress(Zub_Number), int(love));
     writeInt(zubkeys::energyProgress(Zub_Number), int(energy));
@@ -142,26 +149,20 @@ void ZubPlayarea::Write_Zub_State(float star, float love, float energy, float fo
 // --- Meter steps ----------------------------------------------------------------------------------
 
 void ZubPlayarea::Update_Zub_Love() {
-    float love = Meter_Percentage(Meter::Love);
-    if (love >= 100) return;
-    Set_Meter_Percentage(Meter::Love, Love_Step(love));
-    Love_Value = Meter_Percentage(Meter::Love);
+    if (Love_Value >= 100) return;
+    Set_Meter_Percentage(Meter::Love, Love_Step(Love_Value));
     writeInt(zubkeys::loveProgress(Zub_Number), int(Love_Value));
 }
 
 void ZubPlayarea::Update_Zub_Food() {
-    float food = Meter_Percentage(Meter::Food);
-    if (food <= 0) return;
-    Set_Meter_Percentage(Meter::Food, Food_Step(food));
-    Food_Value = Meter_Percentage(Meter::Food);
+    if (Food_Value <= 0) return;
+    Set_Meter_Percentage(Meter::Food, Food_Step(Food_Value));
     writeInt(zubkeys::foodProgress(Zub_Number), int(Food_Value));
 }
 
 void ZubPlayarea::Update_Zub_Energy() {
-    float energy = Meter_Percentage(Meter::Energy);
-    if (energy <= 0) return;
-    Set_Meter_Percentage(Meter::Energy, Energy_Step(energy));
-    Energy_Value = Meter_Percentage(Meter::Energy);
+    if (Energy_Value <= 0) return;
+    Set_Meter_Percentage(Meter::Energy, Energy_Step(Energy_Value));
     writeInt(zubkeys::energyProgress(Zub_Number), int(Energy_Value));
 }
 

@@ -294,6 +294,9 @@ void ZubPlayarea::onTouchesEnded(const engine::TouchSet& touches) {
 }
 
 void ZubPlayarea::Open_Daily_Gift() {
+    // Opening pays the gift and takes the room away until the popup's buttons give it back:
+    // without the popup there would be nothing to close, so the box waits untouched.
+    if (!Gift_Panel) return;
     audio().playEffect("setting button.ogg");
     Daily_Gift_Sprite->setPosition(Offscreen_Point);
 
@@ -303,8 +306,7 @@ void ZubPlayarea::Open_Daily_Gift() {
     addChild(opening, (Zub_Part_Sprites[0] ? Zub_Part_Sprites[0]->zOrder() : 2) + 1);
     opening->runAction(engine::Sequence::create({zubframes::files("Zub_Gift_Open_ani0", 1, 4, 0.1f), engine::RemoveSelf::create()}));
 
-    if (Gift_Panel)
-        Gift_Panel->runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::Place::create({0, 0})}));
+    Gift_Panel->runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::Place::create({0, 0})}));
     Hide_Buttons();
     Hide_View_Display_Panel();
     Disable_Button_Touches();
@@ -348,7 +350,9 @@ void ZubPlayarea::Open_Food_Page_From_Menu() {
 }
 
 // The new home is built 0.5 s later. Everything of this one is stopped first, so nothing runs on
-// while it waits; the new home's start-up purges the caches once this one is frozen.
+// while it waits, and every menu in it (room menus, status-bar shortcuts, arrows) is switched off,
+// so no tap changes the room of a home that is going; the new home's start-up purges the caches
+// once this one is frozen.
 void ZubPlayarea::Switch_Zub() {
     setTouchEnabled(false);
     setKeypadEnabled(false);
@@ -367,6 +371,7 @@ void ZubPlayarea::Switch_Zub() {
             auto* node = pending.back();
             pending.pop_back();
             node->pauseSchedulerAndActions();
+            if (auto* menu = dynamic_cast<engine::Menu*>(node)) menu->setTouchEnabled(false);
             for (auto* grandchild : node->children()) pending.push_back(grandchild);
         }
     }

@@ -49,6 +49,11 @@ std::string GoogleAnalytics::hitURL(const std::string& screen) {
 }
 
 void GoogleAnalytics::call_google_analytics(const char* screen) {
+    // With no collector configured the hit would go nowhere of ours: nothing is sent.
+    if (engine::Director::get().settings().get(kCollectorSetting).empty()) {
+        engine::log("analytics: no collector set, screen view %s not sent", screen ? screen : "");
+        return;
+    }
     engine::HttpRequest request;
     request.method = engine::HttpRequest::Method::Get;
     request.url = hitURL(screen ? screen : "");

@@ -22,7 +22,8 @@ public:
 
     // The whole collect URL of one screen view, for the current window size and settings.
     static std::string hitURL(const std::string& screen);
-    // Sends the hit for the screen name (unchanged, not encoded) on the HTTP client.
+    // Sends the hit for the screen name (unchanged, not encoded) on the HTTP client; with no
+    // collector set it sends nothing and logs one line.
     void call_google_analytics(const char* screen);
     // Logs the answer; runs on the engine thread.
     void onHttpRequestCompleted(engine::Node* node, const engine::HttpResponse& response);

@@ -10,9 +10,10 @@ class QUVArray;
 
 class QUVSequence {
 public:
+    // The list ends at the first null, written as a null pointer, `nullptr` or `NULL`.
     template <class... More>
-    static engine::Sequence* applySequence(engine::FiniteTimeAction* first, More*... more) {
-        return engine::Sequence::create(shell::nullEnded({first, static_cast<engine::FiniteTimeAction*>(more)...}));
+    static engine::Sequence* applySequence(engine::FiniteTimeAction* first, More... more) {
+        return engine::Sequence::create(shell::nullEnded({first, shell::listEntry<engine::FiniteTimeAction>(more)...}));
     }
     static engine::Sequence* applyWithTwoActions(engine::FiniteTimeAction* first, engine::FiniteTimeAction* second) {
         return engine::Sequence::createWithTwoActions(first, second);

@@ -10,9 +10,10 @@ class QUVArray;
 
 class QUVSpawn {
 public:
+    // The list ends at the first null, written as a null pointer, `nullptr` or `NULL`.
     template <class... More>
-    static engine::Spawn* applySpawn(engine::FiniteTimeAction* first, More*... more) {
-        return engine::Spawn::create(shell::nullEnded({first, static_cast<engine::FiniteTimeAction*>(more)...}));
+    static engine::Spawn* applySpawn(engine::FiniteTimeAction* first, More... more) {
+        return engine::Spawn::create(shell::nullEnded({first, shell::listEntry<engine::FiniteTimeAction>(more)...}));
     }
     static engine::Spawn* applyWithTwoActions(engine::FiniteTimeAction* first, engine::FiniteTimeAction* second) {
         return engine::Spawn::createWithTwoActions(first, second);

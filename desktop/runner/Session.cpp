@@ -84,6 +84,7 @@ void Session::restart() {
     engine::Director::reset();   // closing the store commits; the snapshot undoes that below
     clock_ = nullptr;
     app_.reset();
+    inBackground_ = false;
     killed.restore();
     installServices();
     if (config_.headless) clock_->set(now);
@@ -126,11 +127,19 @@ void Session::tilt(double x, double y, double z) {
 }
 
 void Session::background() {
-    if (app_) app_->enteredBackground();
+    if (!app_) return;
+    inBackground_ = true;
+    app_->enteredBackground();
 }
 
 void Session::foreground() {
-    if (app_) app_->willEnterForeground();
+    if (!app_) return;
+    inBackground_ = false;
+    app_->willEnterForeground();
+}
+
+void Session::quit() {
+    if (!inBackground_) background();
 }
 
 void Session::setLocalTime(int year, int month, int day, int hour, int minute, int second) {

@@ -59,6 +59,10 @@ public:
     void tilt(double x, double y, double z);
     void background();
     void foreground();
+    // The player closes the game: unless it is in the background already it goes there first, as
+    // on a device, so the home saves the pet; nothing of the game runs after it.
+    void quit();
+    bool isInBackground() const { return inBackground_; }
 
     // The wall clock the game reads (headless only): set to a local time, or moved on.
     void setLocalTime(int year, int month, int day, int hour, int minute, int second);
@@ -83,6 +87,7 @@ private:
     engine::FixedClock* clock_ = nullptr;   // owned by the director; headless only
     std::optional<std::uint64_t> seed_;
     double startTime_ = 0;
+    bool inBackground_ = false;
 };
 
 } // namespace runner

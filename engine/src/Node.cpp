@@ -23,7 +23,7 @@ Node* Node::create() { return createAutoreleased<Node>(); }
 
 Node::~Node() {
     if (Director* d = Director::current()) {
-        d->scheduler().unscheduleAll(this);
+        d->scheduler().forgetTarget(this);
         d->actionManager().forgetTarget(this);
     }
     for (Node* child : children_) {
@@ -150,8 +150,7 @@ void Node::onExit() {
 
 void Node::cleanup() {
     stopAllActions();
-    unscheduleAllSelectors();
-    heldByGame_ = false;   // the scheduler and the action manager forget the target's hold too
+    unscheduleAllSelectors();   // a hold of the game stays: only resuming or destroying the node ends it
     forEachChild(children_, [](Node* c) { c->cleanup(); });
 }
 

@@ -155,7 +155,11 @@ void Scheduler::unscheduleAll(Ref* target) {
     for (Update* u : updates_)
         if (static_cast<Ref*>(u->target) == target) u->removed = true;
     if (!ticking_) sweepUpdates();
-    // The target may be going away: forget its paused state so a new object at the same address starts fresh.
+}
+
+void Scheduler::forgetTarget(Ref* target) {
+    unscheduleAll(target);
+    // A new object at the same address starts fresh.
     pausedTargets_.erase(target);
 }
 

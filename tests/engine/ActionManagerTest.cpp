@@ -181,16 +181,26 @@ TEST_F(ActionManagerTest, DestroyedNodeLeavesNoPausedStateBehind) {
 }
 
 TEST_F(ActionManagerTest, ResetWithRunningActionsHoldingNodes) {
-    // Actions that hold nodes (call-back objects) are released when the director goes.
+    // Actions that hold nodes (call-back objects) are released when the director goes, and the
+    // nodes they held go with them.
+    struct Payload : Node {
+        bool* gone = nullptr;
+        ~Payload() override { *gone = true; }
+    };
+    bool payloadGone = false;
     Node* n = node();
-    auto* payload = Node::create();
+    auto* payload = createAutoreleased<Payload>();
+    payload->gone = &payloadGone;
     struct Sink : Ref { void take(Ref*) {} };
     Ptr<Sink> sink = Ptr<Sink>::adopt(new Sink());
     n->runAction(Sequence::create({DelayTime::create(10), CallFuncO::create(sink.get(), &Sink::take, payload)}));
     payload->runAction(MoveBy::create(10, {1, 0}));
     tick(0.1f);
+    EXPECT_EQ(payload->refCount(), 1u);   // the pending call-back's hold only
+    EXPECT_FALSE(payloadGone);
     Director::reset();
-    SUCCEED() << "no leak or use-after-free (checked by the sanitizer build)";
+    EXPECT_TRUE(payloadGone);
+    EXPECT_EQ(sink->refCount(), 1u);      // the call-back never owned its target
 }
 
 TEST_F(ActionManagerTest, ActionsStepBeforeTimersInAFrame) {

@@ -1,6 +1,7 @@
 // Tours the screens the game has, headless on the placeholder pack alone, drawing each (so fonts
 // and pictures drawn lazily are asked for too), and fails when the game asked for an asset that
 // no root had. Extend the tour as screens are added.
+#include "TempDir.h"
 #include "runner/PlaceholderPack.h"
 #include "runner/ScriptRunner.h"
 
@@ -57,8 +58,8 @@ expect-scene ZubPlayarea
 TEST(AssetTour, EveryAssetTheScreensAskForIsInThePack) {
     std::string pack = runner::placeholderPackDir();
     ASSERT_FALSE(pack.empty()) << "the placeholder pack was not generated";
-    auto dir = std::filesystem::temp_directory_path() / ("asset-tour-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    TempDir folder("asset-tour");
+    const std::filesystem::path& dir = folder.path();
 
     runner::SessionConfig config;
     config.dataDir = dir.string();

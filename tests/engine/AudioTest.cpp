@@ -1,8 +1,10 @@
+#include "TempDir.h"
 #include <engine/Log.h>
 #include <engine/RecordingAudio.h>
 
 #include <engine/Audio.h>
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -30,9 +32,7 @@ void writeWav(const fs::path& path) {
 class SdlAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("sdlaudio-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
+        dir_ = folder_.path();
         writeWav(dir_ / "BGM.wav");
         writeWav(dir_ / "zub jump.wav");
         std::ofstream(dir_ / "broken.ogg") << "not a sound";
@@ -47,12 +47,12 @@ protected:
     void TearDown() override {
         audio_.reset();
         setLogSink({});
-        fs::remove_all(dir_);
     }
     std::size_t linesWith(const std::string& text) const {
         return std::size_t(std::count_if(lines_.begin(), lines_.end(), [&](auto& l) { return l.find(text) != std::string::npos; }));
     }
 
+    TempDir folder_{"sdlaudio"};
     fs::path dir_;
     std::vector<std::string> lines_;
     std::unique_ptr<Audio> audio_;
@@ -78,24 +78,38 @@ TEST_F(SdlAudioTest, MusicPlaysPausesResumesAndStops) {
     EXPECT_FALSE(audio_->isMusicPlaying()) << "nothing left to rewind after a release";
 }
 
+// The mixer's own channel counts show what each call did: both effects loop, so neither ends by
+// itself while the test looks.
 TEST_F(SdlAudioTest, EffectsGetDistinctIdsAndAreControlledById) {
+    auto playing = [] { return Mix_Playing(-1); };   // paused channels count as playing
+    auto paused = [] { return Mix_Paused(-1); };
     unsigned a = audio_->playEffect("zub jump.wav", true);
-    unsigned b = audio_->playEffect("zub jump.wav", false);
+    unsigned b = audio_->playEffect("zub jump.wav", true);
     EXPECT_NE(a, 0u);
     EXPECT_NE(b, 0u);
     EXPECT_NE(a, b);
+    EXPECT_EQ(playing(), 2);
     audio_->pauseEffect(a);
+    EXPECT_EQ(paused(), 1);
     audio_->resumeEffect(a);
+    EXPECT_EQ(paused(), 0);
     audio_->stopEffect(a);
+    EXPECT_EQ(playing(), 1);
     audio_->stopEffect(a);   // already stopped: no effect on anything else
+    EXPECT_EQ(playing(), 1);
     audio_->pauseAllEffects();
+    EXPECT_EQ(paused(), 1);
     audio_->resumeAllEffects();
+    EXPECT_EQ(paused(), 0);
     audio_->setEffectsVolume(2.0f);
     EXPECT_FLOAT_EQ(audio_->effectsVolume(), 1.0f);
     // Unloading a sound that is still playing must stop it before freeing it.
     audio_->unloadEffect("zub jump.wav");
+    EXPECT_EQ(playing(), 0);
     EXPECT_NE(audio_->playEffect("zub jump.wav"), 0u) << "an unloaded sound loads again on demand";
+    EXPECT_EQ(playing(), 1);
     audio_->stopAllEffects();
+    EXPECT_EQ(playing(), 0);
 }
 
 TEST_F(SdlAudioTest, MissingOrUnplayableFilesAreLoggedOnceAndSkipped) {

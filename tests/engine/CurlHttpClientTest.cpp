@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <optional>
-#include <thread>
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -17,14 +16,13 @@ namespace {
 // Stands for the layer that waits for an answer.
 struct Holder : Ref {};
 
-// Polls the client, as the engine's frames do, until `done` holds or the time is up.
+// Delivers answers, as the engine's frames do, each time the client signals one, until `done`
+// holds; false when no answer comes within `limit`.
 template <class Done>
 bool pollUntil(CurlHttpClient& client, Done done, std::chrono::seconds limit = 5s) {
-    auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (!client.waitForCompletion(limit)) return false;
         client.poll();
-        std::this_thread::yield();
     }
     return true;
 }

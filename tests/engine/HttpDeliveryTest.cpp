@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <optional>
-#include <thread>
 
 using namespace engine;
 
@@ -16,7 +15,10 @@ TEST(HttpDelivery, InstalledCurlClientAnswersInALaterFrame) {
     Director::reset();
     Director& d = Director::get();
     LocalHttpServer server(LocalHttpServer::Mode::Answer, LocalHttpServer::ok("ok"));
-    d.setHttp(makeCurlHttpClient(d.scheduler()));
+    auto client = std::make_unique<CurlHttpClient>();
+    CurlHttpClient* curl = client.get();
+    client->attach(d.scheduler());
+    d.setHttp(std::move(client));
     std::optional<HttpResponse> response;
     unsigned long sentInFrame = d.frameCount();
     HttpRequest r;
@@ -24,11 +26,10 @@ TEST(HttpDelivery, InstalledCurlClientAnswersInALaterFrame) {
     r.tag = "POST test1";
     r.onDone = [&](const HttpResponse& got) { response = got; };
     d.http().send(std::move(r));
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!response && std::chrono::steady_clock::now() < deadline) {
-        d.tick(1.0f / 60);
-        std::this_thread::yield();
-    }
+    EXPECT_FALSE(response);   // never in the frame that sent it
+    ASSERT_TRUE(curl->waitForCompletion(std::chrono::seconds(5)));
+    EXPECT_FALSE(response);   // finished, but only a frame delivers it
+    d.tick(1.0f / 60);
     ASSERT_TRUE(response);
     EXPECT_GT(d.frameCount(), sentInFrame);
     EXPECT_TRUE(response->succeeded);

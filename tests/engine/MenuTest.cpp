@@ -345,6 +345,9 @@ TEST_F(MenuTest, PopupButtonsWorkAboveASwallowingLayerThatBlocksTheRest) {
 }
 
 TEST_F(MenuTest, DirectlyRegisteredHandlerIgnoresVisibilityAndScene) {
+    auto* home = createAutoreleased<HomeLayer>();
+    home->setTouchEnabled(true);
+    scene->addChild(home);
     auto* cover = createAutoreleased<SwallowAll>();
     Ptr<SwallowAll> keep(cover);
     touches().addTargeted(cover, -999999999, true);
@@ -355,9 +358,13 @@ TEST_F(MenuTest, DirectlyRegisteredHandlerIgnoresVisibilityAndScene) {
     cover->removeFromParent();
     tap({1, 1});
     EXPECT_EQ(cover->taken, 2);
+    EXPECT_EQ(home->touched, 0);   // swallowed each time
+    const TouchDelegate* registered = cover;
     keep.reset();
     rig.step();   // destroyed while registered: the dispatcher lets go
-    tap({1, 1});
+    EXPECT_FALSE(touches().contains(registered));
+    tap({1, 1});  // nothing swallows it now: it reaches the layer below
+    EXPECT_EQ(home->touched, 1);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "TempDir.h"
 #include <engine/Director.h>
 #include <engine/FileSystem.h>
 #include <engine/Layer.h>
@@ -34,15 +35,14 @@ TEST(RenderTextureTest, DrawsVisitedNodesSkipsHiddenOnesAndSavesAPng) {
     EXPECT_EQ(at(150, 150)[3], 0);   // untouched: transparent
     EXPECT_EQ(at(5, 5)[3], 0);
 
-    std::string dir = (std::filesystem::temp_directory_path() / "rt-test-").string() + std::to_string(::getpid()) + "/";
-    std::filesystem::create_directories(dir);
+    TempDir folder("rt-test");
+    const std::string dir = folder.string() + "/";
     Director::get().files().setWritablePath(dir);
     ASSERT_TRUE(rt->saveToFile("Image_Save.png"));
     SDL_Surface* saved = IMG_Load((dir + "Image_Save.png").c_str());
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->w, 200);
     SDL_FreeSurface(saved);
-    std::filesystem::remove_all(dir);
 
     // Shown as a node, placed by its centre.
     auto renderer = makeOffscreenRenderer(768, 1024);

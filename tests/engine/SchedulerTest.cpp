@@ -1,6 +1,7 @@
 #include "GameRig.h"
 
 #include <engine/Director.h>
+#include <engine/MoveActions.h>
 #include <engine/Scene.h>
 #include <engine/Scheduler.h>
 
@@ -180,6 +181,57 @@ TEST_F(SchedulerTest, NodePauseHoldsItsOwnTimersNotItsChildren) {
     layer->schedule(&Probe::tickB, 0);   // added while paused: stays paused
     rig.step(2);
     EXPECT_EQ(trace, (std::vector<std::string>{"child.a", "child.a"}));
+}
+
+// Whatever the game does to a held node's timers and actions, both stay held until it resumes it.
+TEST_F(SchedulerTest, GameHoldOutlastsUnschedulingAndCleanup) {
+    struct Way {
+        const char* name;
+        void (*apply)(Scene* scene, Probe* node);
+    };
+    const Way ways[] = {
+        {"all timers unscheduled", [](Scene*, Probe* node) { node->unscheduleAllSelectors(); }},
+        {"update and timers unscheduled", [](Scene*, Probe* node) { node->unscheduleUpdate(); node->unscheduleAllSelectors(); }},
+        {"cleanup", [](Scene*, Probe* node) { node->cleanup(); }},
+        {"removed with cleanup and added again", [](Scene* scene, Probe* node) {
+             Ptr<Probe> keep(node);
+             node->removeFromParent(true);
+             scene->addChild(node);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Scene* scene = Scene::create();
+        Director::get().runWithScene(scene);
+        rig.step();
+        std::vector<std::string> trace;
+        auto node = makeProbe("held", &trace);
+        scene->addChild(node.get());
+        node->schedule(&Probe::tickA, 0);
+        node->pauseSchedulerAndActions();
+        way.apply(scene, node.get());
+        node->schedule(&Probe::tickB, 0);
+        node->runAction(MoveBy::create(1, {60, 0}));
+        rig.step(3);
+        EXPECT_TRUE(trace.empty());
+        EXPECT_FLOAT_EQ(node->positionX(), 0);
+        EXPECT_TRUE(node->isHeldByGame());
+        node->resumeSchedulerAndActions();
+        rig.step(3);
+        EXPECT_FALSE(trace.empty());
+        EXPECT_GT(node->positionX(), 0);
+        scene->removeAllChildren();
+    }
+}
+
+TEST_F(SchedulerTest, DestroyedNodeLeavesNoPausedStateBehind) {
+    auto node = makeProbe();
+    node->schedule(&Probe::tickA, 0);
+    node->pauseSchedulerAndActions();
+    ASSERT_TRUE(scheduler.isTargetPaused(node.get()));
+    const Ref* address = node.get();
+    node.reset();
+    EXPECT_FALSE(scheduler.isTargetPaused(address));
 }
 
 TEST_F(SchedulerTest, UnscheduleFromInsideCallbacks) {

@@ -1,4 +1,5 @@
 // The headless runner: its script language, its visibility rule, its checks and a whole run.
+#include "TempDir.h"
 #include "runner/CanvasQuery.h"
 #include "runner/ClockSetting.h"
 #include "runner/EditingKeys.h"
@@ -241,12 +242,7 @@ TEST(RecordedExpectations, HostCallsSoundsLogAndUrls) {
 // A whole run on a temporary data folder.
 class ScriptRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("runner-test-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        config.dataDir = dir.string();
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { config.dataDir = dir.string(); }
     runner::Summary run(const std::string& text) {
         auto parsed = parseScript(text);
         EXPECT_FALSE(parsed.error);
@@ -258,7 +254,8 @@ protected:
         return summary;
     }
 
-    std::filesystem::path dir;
+    TempDir folder{"runner-test"};
+    std::filesystem::path dir = folder.path();
     runner::SessionConfig config;
     std::ostringstream out;
     double gameTime = 0;
@@ -285,6 +282,31 @@ TEST_F(ScriptRun, ClockRunsWithGameTimeAndJumpsWithoutIt) {
     EXPECT_EQ(t.tm_min, 31);
     EXPECT_EQ(t.tm_sec, 2);
     EXPECT_NEAR(gameTime, 2, 1e-4);
+}
+
+// The seed makes the game's draws those of a seeded source; a tilt reaches the layers that listen.
+TEST_F(ScriptRun, SeedAndTiltReachTheGame) {
+    struct Tilted : engine::Layer {
+        std::vector<engine::Acceleration> seen;
+        void onAcceleration(const engine::Acceleration& a) override { seen.push_back(a); }
+    };
+    auto parsed = parseScript("seed 7\ntilt 0.1 -0.2 -0.97\n");
+    ASSERT_FALSE(parsed.error);
+    runner::Session session(config);
+    auto* scene = engine::Scene::create();
+    auto* layer = engine::createAutoreleased<Tilted>();
+    layer->setAccelerometerEnabled(true);
+    scene->addChild(layer);
+    engine::Director::get().runWithScene(scene);
+    engine::Director::get().tick(0);
+    runner::ScriptRunner script(session, out);
+    EXPECT_EQ(script.run(parsed.script).failed, 0);
+    ASSERT_EQ(layer->seen.size(), 1u);
+    EXPECT_NEAR(layer->seen[0].x, 0.1, 1e-6);
+    EXPECT_NEAR(layer->seen[0].y, -0.2, 1e-6);
+    EXPECT_NEAR(layer->seen[0].z, -0.97, 1e-6);
+    engine::SeededRandom expected(7);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(engine::Director::get().random().arc4random(), expected.arc4random());
 }
 
 TEST_F(ScriptRun, DumpsWriteJson) {

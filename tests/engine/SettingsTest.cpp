@@ -39,7 +39,7 @@ protected:
 TEST_F(SettingsTest, DefaultsWhenNothingIsConfigured) {
     Settings s;
     s.load(dir_.string(), env());
-    EXPECT_EQ(s.get("analytics_collector"), "https://www.google-analytics.com");
+    EXPECT_EQ(s.get("analytics_collector"), "");
     EXPECT_EQ(s.get("analytics_tracking_id"), "UA-00000000-1");
     EXPECT_EQ(s.get("ad_unit_interstitial"), "");
     EXPECT_EQ(s.get("asset_dir"), "");
@@ -64,7 +64,7 @@ TEST_F(SettingsTest, SetBeatsEnvironmentBeatsFileBeatsDefault) {
         {"ad_unit_interstitial", "unit/home=with=equals"},  // first '=' splits
         {"asset_dir", "/from/env"},                               // environment over file
         {"data_dir", "/data/command-line"},                       // set over everything
-        {"analytics_collector", "https://www.google-analytics.com"},
+        {"analytics_collector", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(s.get(c.name), c.value) << c.name;
 }

@@ -3,7 +3,30 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 namespace {
+
+// Runs a test in one time zone and puts the process's own back afterwards.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone) {
+        if (const char* old = std::getenv("TZ")) old_ = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TimeZone() {
+        if (old_) setenv("TZ", old_->c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> old_;
+};
 
 struct AwayCase {
     const char* name;
@@ -53,6 +76,18 @@ TEST(TimeAwayTest, MinutesCountWholeCalendarDays) {
     EXPECT_EQ(Minutes_Between({2023, 11, 31, 23, 59}, {2024, 0, 1, 0, 0}), 1);
     EXPECT_EQ(Minutes_Between({2024, 0, 1, 0, 0}, {2023, 11, 31, 23, 59}), -1);
     EXPECT_EQ(Measure_Time_Away({2024, 0, 1, 0, 0}, {2023, 11, 31, 23, 59}).Minutes, 0);
+}
+
+TEST(TimeAwayTest, ClockChangesAreNoTimeAway) {
+    TimeZone zone("America/New_York");
+    // Spring: at 02:00 on 10 March 2024 the clocks go to 03:00, so 01:59 to 03:01 is two minutes.
+    EXPECT_EQ(Minutes_Between({2024, 2, 10, 1, 59}, {2024, 2, 10, 3, 1}), 2);
+    const Time_Away spring = Measure_Time_Away({2024, 2, 10, 1, 59}, {2024, 2, 10, 3, 1});
+    EXPECT_FALSE(spring.Mess);
+    EXPECT_FALSE(spring.Tap_Coins);
+    // Autumn: at 02:00 on 3 November 2024 they go back to 01:00, so 00:30 to 02:30 is three hours.
+    EXPECT_EQ(Minutes_Between({2024, 10, 3, 0, 30}, {2024, 10, 3, 2, 30}), 180);
+    EXPECT_TRUE(Measure_Time_Away({2024, 10, 3, 0, 30}, {2024, 10, 3, 2, 30}).Food_Lost);
 }
 
 TEST(MeterStepsTest, StepsStayWithinTheMeterRange) {

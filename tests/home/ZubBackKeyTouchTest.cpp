@@ -9,6 +9,8 @@
 #include <engine/Sprite.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -86,12 +88,17 @@ TEST_F(ZubBackKeyTest, ClosetAndDecorationPagesKeepThePlayerInTheHome) {
     }
 }
 
+// The popup's cancel button is pressed as the home leaves; a stand-in button records the press.
 TEST_F(ZubBackKeyTest, OnlyTheNotEnoughCoinsPopupOpenStillLeaves) {
     auto* home = openPlayedHome();
     standInPanel(home->Not_Enough_Coins_Popup)->setPosition(0, 0);
     home->Not_Enough_Coins_Popup->Switch_On_Touch();
+    std::vector<engine::Ref*> pressed;
+    home->Nec_Close_Button = engine::MenuItem::create([&](engine::Ref* sender) { pressed.push_back(sender); });
+    home->Not_Enough_Coins_Popup->addChild(home->Nec_Close_Button);
     rig_.back();
     EXPECT_FALSE(home->Not_Enough_Coins_Popup->isSwallowing());
+    EXPECT_EQ(pressed, (std::vector<engine::Ref*>{home->Nec_Close_Button}));
     rig_.step();
     EXPECT_TRUE(onTitle());
 }
@@ -136,6 +143,51 @@ TEST_F(ZubTouchTest, TappingTheOtherPetInTheChooserRebuildsTheHomeForIt) {
     EXPECT_NE(next, home);
     EXPECT_EQ(next->Zub_Number, 2);
     EXPECT_EQ(next->Lab_Shown_Zub, 2);
+}
+
+// In the 0.5 s before the new home no menu of the old one answers: neither the status-bar
+// shortcuts nor the room arrows change the room, nor do the room menus act.
+TEST_F(ZubTouchTest, NoMenuOfTheOldHomeAnswersWhileThePetSwitches) {
+    auto* home = openPlayedHome(1, 2);
+    tapOn(home->Zub_Chooser_Preview);
+    for (engine::Node* button : std::initializer_list<engine::Node*>{home->Food_Button, home->Love_Button,
+                                                                     home->Energy_Button, home->Next_View_Button}) {
+        tapOn(button);
+        rig_.step();
+        EXPECT_EQ(home->Current_View, 1);
+        EXPECT_EQ(title(), "LABORATORY");
+    }
+    for (engine::Menu* menu : {home->Zub_Id_Menu, home->Food_Bar_Menu, home->Star_Bar_Menu, home->Prev_View_Menu})
+        EXPECT_FALSE(menu->isTouchEnabled());
+    rig_.advance(0.5);
+    ASSERT_NE(this->home(), home);
+    EXPECT_EQ(this->home()->Zub_Number, 2);
+}
+
+// The box pays and takes the room away only when there is a gift popup to show and close.
+TEST_F(ZubTouchTest, DailyGiftTapWaitsForTheGiftPopup) {
+    for (bool popup : {false, true}) {
+        SCOPED_TRACE(popup ? "with the popup" : "without the popup");
+        auto* home = openPlayedHome();
+        if (popup) standInPanel(home->Gift_Panel);
+        home->Give_Daily_Gift();
+        rig_.advance(2);   // the box has landed
+        const engine::Vec2 landed = home->Daily_Gift_Sprite->position();
+        tapOn(home->Daily_Gift_Sprite);
+        rig_.advance(0.6);
+        if (popup) {
+            EXPECT_EQ(coinsStored(), 1500);
+            EXPECT_EQ(home->Gift_Panel->position(), (engine::Vec2{0, 0}));
+            EXPECT_NE(home->Daily_Gift_Sprite->position(), landed);
+            EXPECT_FLOAT_EQ(home->Next_View_Menu->positionX(), 968);
+            EXPECT_FALSE(home->Zub_Id_Menu->isTouchEnabled());
+        } else {
+            EXPECT_EQ(coinsStored(), 500);
+            EXPECT_EQ(home->Daily_Gift_Sprite->position(), landed);
+            EXPECT_FLOAT_EQ(home->Next_View_Menu->positionX(), 718);
+            EXPECT_TRUE(home->Zub_Id_Menu->isTouchEnabled());
+        }
+    }
 }
 
 TEST_F(ZubTouchTest, TappingTheCurrentPetOrTappingUnderAPanelSwitchesNothing) {

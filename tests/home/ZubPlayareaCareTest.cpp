@@ -48,7 +48,7 @@ TEST_F(ZubPlayareaCareTest, LongAbsenceAgesThePetAndLeavesAMess) {
     EXPECT_EQ(stored("ZUB_1_STAR_PROGRESS"), 30);
     EXPECT_EQ(stored("ZUB_1_DUST_OPACITY"), 255);
     EXPECT_EQ(home->Dust_Sprite->opacity(), 255);
-    // The load's save stamps the moment of the save.
+    // The load's save stamps the moment the home loaded.
     EXPECT_EQ(stored("HOUR_LAST_PLAYED"), 21);
     EXPECT_EQ(stored("MIN_LAST_PLAYED"), 47);
     EXPECT_GE(home->Taps_For_Coins, 5);
@@ -92,13 +92,15 @@ TEST_F(ZubPlayareaCareTest, DailyGiftOnceTheDayHasMovedOn) {
     EXPECT_EQ(next->Daily_Gift_Sprite, nullptr);
 }
 
-TEST_F(ZubPlayareaCareTest, SavesEveryTenSecondsWithTheMomentOfTheSave) {
+TEST_F(ZubPlayareaCareTest, SavesEveryTenSecondsWithTheMomentOfTheLoad) {
     seedPlayed(5, 21, 40, 70, 60, 80);
     loadedHome();
     store_->writes.clear();
     rig_.advance(60);
     EXPECT_EQ(std::count(store_->writes.begin(), store_->writes.end(), "ZUB_1_LOVE_PROGRESS"), 6);
-    EXPECT_EQ(stored("MIN_LAST_PLAYED"), 48);
+    EXPECT_EQ(std::count(store_->writes.begin(), store_->writes.end(), "MIN_LAST_PLAYED"), 6);
+    EXPECT_EQ(stored("HOUR_LAST_PLAYED"), 21);
+    EXPECT_EQ(stored("MIN_LAST_PLAYED"), 47);
 }
 
 TEST_F(ZubPlayareaCareTest, PayingTapsRewardLoveUpToSixtyAndKeepIt) {

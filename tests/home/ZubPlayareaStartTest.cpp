@@ -5,6 +5,7 @@
 #include <engine/Menu.h>
 #include <engine/MenuItem.h>
 #include <engine/ProgressTimer.h>
+#include <engine/Settings.h>
 #include <engine/TouchDispatcher.h>
 
 #include <algorithm>
@@ -149,6 +150,7 @@ TEST_F(ZubPlayareaStartTest, NothingUnderTheCoverReactsDuringStartUp) {
 }
 
 TEST_F(ZubPlayareaStartTest, ReportsItsScreenViewAndHidesTheHostButton) {
+    rig_.director().settings().set("analytics_collector", "http://collector.test");
     openHome();
     auto names = host_->methods();
     EXPECT_EQ(std::count(names.begin(), names.end(), "hideMore"), 1);

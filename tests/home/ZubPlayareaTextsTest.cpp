@@ -1,3 +1,4 @@
+#include "TempDir.h"
 #include "HomeFixture.h"
 #include "shell/LanguageID.h"
 
@@ -13,9 +14,7 @@ namespace {
 class ZubPlayareaTextsTest : public HomeFixture {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("home-texts-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir_);
+        dir_ = folder_.path();
         std::ofstream table(dir_ / "MultiLanguage.plist");
         table << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n";
         for (const char* key : {"LABORATORY", "GAME ROOM", "BEDROOM", "KITCHEN", "BATHROOM", "IF IM DIRTY,",
@@ -30,7 +29,7 @@ protected:
         table.close();
         rig_.director().files().setAssetRoots({dir_.string()});
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    TempDir folder_{"home-texts"};
     std::filesystem::path dir_;
 };
 

@@ -1,8 +1,13 @@
 #include "RoomsFixture.h"
 
+#include <engine/Clock.h>
 #include <engine/Menu.h>
 #include <engine/Sprite.h>
 #include <engine/Texture.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -95,6 +100,34 @@ TEST_F(ZubHelpersTest, ViewsAndRandomValuesStayInRange) {
         const float f = home->Generate_Float_Value(0, 1);
         ASSERT_GE(f, 0.0f);
         ASSERT_LT(f, 1.0f);
+    }
+}
+
+// The extremes of the random source: its 0 gives the lower bound, its maximum stays below the
+// upper one (a float close to it would round up to it).
+TEST_F(ZubHelpersTest, FloatValuesRunFromTheLowerBoundToJustBelowTheUpper) {
+    struct FixedDraw : engine::Random {
+        std::uint32_t value = 0;
+        std::uint32_t arc4random() override { return value; }
+        long lrand48() override { return 0; }
+        void srand48(long) override {}
+    };
+    auto* home = openHome();
+    auto source = std::make_unique<FixedDraw>();
+    FixedDraw* draw = source.get();
+    rig_.director().setRandom(std::move(source));
+    struct Case {
+        int a, b;
+    };
+    for (const Case c : {Case{0, 1}, Case{100, 600}, Case{-5, 5}}) {
+        SCOPED_TRACE(std::to_string(c.a) + ".." + std::to_string(c.b));
+        draw->value = 0;
+        EXPECT_EQ(home->Generate_Float_Value(c.a, c.b), float(c.a));
+        draw->value = 0xffffffffu;
+        const float top = home->Generate_Float_Value(c.a, c.b);
+        EXPECT_LT(top, float(c.b));
+        EXPECT_GT(top, float(c.b) - 0.001f);
+        EXPECT_EQ(home->Generate_Int_Value(c.a, c.b), c.a + int(0xffffffffu % unsigned(c.b - c.a + 1)));
     }
 }
 

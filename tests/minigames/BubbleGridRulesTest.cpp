@@ -91,9 +91,23 @@ TEST(BubbleGridRulesTest, AShotWithNoFreeNeighbourTakesTheNearestFreeCell) {
     EXPECT_EQ(grid.type({0, 0}), 2);   // the ball that caught it is still there
 }
 
-TEST(BubbleGridRulesTest, AShotPastTheTopRowIsLostAtTheNearestTopCell) {
+TEST(BubbleGridRulesTest, AShotPastTheTopRowEndsInAFreeCell) {
+    const engine::Vec2 above{400, 1000};   // nearest top-row cells: 6, then 7, then 5
+    // Lost at the nearest free top-row cell while there is one.
     Grid_Model grid = emptyGrid();
-    const Catch lost = grid.loseShot({400, 1000});
+    Catch lost = grid.loseShot(above, 3);
     EXPECT_TRUE(lost.Lost);
     EXPECT_EQ(lost.Placed, (Cell{6, 0}));
+    grid.setType({6, 0}, 1);
+    lost = grid.loseShot(above, 3);
+    EXPECT_TRUE(lost.Lost);
+    EXPECT_EQ(lost.Placed, (Cell{7, 0}));
+    EXPECT_EQ(grid.type({6, 0}), 1);
+    // A full top row: the nearest ball catches the shot, which takes a free cell below it.
+    for (int c = 0; c < kColumns; ++c) grid.setType({c, 0}, 1);
+    const Catch placed = grid.loseShot(above, 3);
+    EXPECT_FALSE(placed.Lost);
+    EXPECT_EQ(placed.Placed, (Cell{6, 1}));
+    EXPECT_EQ(grid.type({6, 1}), 3);
+    EXPECT_EQ(grid.type({6, 0}), 1);
 }

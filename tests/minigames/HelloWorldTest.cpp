@@ -88,6 +88,34 @@ TEST_F(HelloWorldTest, AShotThatOutrunsTheGridInOneFrameStillBringsANewBall) {
     rig_.step();
     EXPECT_NE(game->m_pPlayerBubble, shot);
     EXPECT_FALSE(game->m_pPlayerBubble->getActive());
+    // The top row is full, so the shot hangs in a free cell instead of taking a ball's place.
+    bool held = false;
+    for (int c = 0; c < bubbleshooter::kColumns; ++c)
+        for (int r = 0; r < bubbleshooter::kRows; ++r)
+            if (bubbleshooter::Cell_Exists(c, r) && game->m_pBubbleGrid->Ball({c, r}) == shot) held = r >= 6;
+    EXPECT_TRUE(held);
+}
+
+TEST_F(HelloWorldTest, AFallingBallGathersSpeedEachFrameAndIsRetiredOutOfView) {
+    auto* ball = Bubble::create();
+    ball->retain();
+    ball->setType(2);
+    ball->setPosition(100, 500);
+    ball->setFalling(true);
+    EXPECT_FALSE(ball->updatePosition(0.5f));
+    EXPECT_FLOAT_EQ(ball->getVelocityY(), -20);   // per frame, whatever the frame's length
+    EXPECT_FLOAT_EQ(ball->position().y, 490);
+    float lastY = ball->position().y;
+    int frames = 0;
+    while (!ball->updatePosition(1.0f / 60) && frames < 10000) {
+        ++frames;
+        EXPECT_LT(ball->position().y, lastY);
+        lastY = ball->position().y;
+    }
+    // Seen all the way down: done only once wholly below the screen.
+    EXPECT_GE(lastY, -bubbleshooter::kRadius);
+    EXPECT_LT(ball->position().y, -bubbleshooter::kRadius);
+    ball->release();
 }
 
 TEST_F(HelloWorldTest, TheClockEndsTheGameWithTheBurstBallsAsScore) {

@@ -19,6 +19,12 @@ protected:
         rig_.tap(at.x, at.y);
         rig_.step();
     }
+    int flips() const {
+        int n = 0;
+        for (const auto& call : audio_->calls())
+            if (call.op == "playEffect" && call.file == "card flip.ogg") ++n;
+        return n;
+    }
     // Turns both cards of pair p and waits until selection is allowed again.
     void findPair(SwapCard* game, int pair) {
         tapCard(game, 2 * pair);
@@ -49,6 +55,7 @@ TEST_F(SwapCardTest, AMismatchShowsBothPicturesThenTurnsThemBack) {
     tapCard(game, 2);
     tapCard(game, 4);   // a third card while two are open: nothing
     EXPECT_FALSE(game->Board.Card_Open[4]);
+    EXPECT_EQ(flips(), 2);   // each card that turns is heard, the refused touches are not
     rig_.advance(1.0);
     EXPECT_TRUE(GameRig::isOnCanvas(game->Card_Images[0]));
     EXPECT_TRUE(GameRig::isOnCanvas(game->Card_Images[2]));

@@ -10,17 +10,20 @@ namespace {
 std::string show(const std::optional<Cell>& c) {
     return c ? "(" + std::to_string(c->Row) + ", " + std::to_string(c->Column) + ")" : "nothing";
 }
+std::string show(const std::optional<Slide_End>& end) {
+    return end ? show(std::optional<Cell>(end->Target)) : "nothing";
+}
 } // namespace
 
 TEST(ZubSlideRulesTest, SlidesInLayoutOne) {
     const Layout& one = Get_Stop_Type(1);
-    struct Case { Cell from; Direction d; std::optional<Cell> want; };
+    struct Case { Cell from; Direction d; std::optional<Cell> want; bool toEdge = false; };
     const Case cases[] = {
         // The start cell holds a kind-4 corner: closed top and left.
         {{5, 2}, Direction::Up, std::nullopt},
         {{5, 2}, Direction::Left, std::nullopt},
-        {{5, 2}, Direction::Right, Cell{5, 5}},
-        {{5, 2}, Direction::Down, Cell{6, 2}},
+        {{5, 2}, Direction::Right, Cell{5, 5}, true},
+        {{5, 2}, Direction::Down, Cell{6, 2}, true},
         // Row 0 cannot go up.
         {{0, 4}, Direction::Up, std::nullopt},
         // Up column 2 from row 3: the drum at (4, 2) is behind; the kind-2 corner at (1, 2) is open below.
@@ -34,9 +37,13 @@ TEST(ZubSlideRulesTest, SlidesInLayoutOne) {
         // Right along row 3 from column 0: the drum at (3, 3) stops it in column 2.
         {{3, 0}, Direction::Right, Cell{3, 2}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(show(Slide_Target(c.from, c.d, one)), show(c.want))
-            << "from (" << c.from.Row << ", " << c.from.Column << ") direction " << int(c.d);
+    for (const auto& c : cases) {
+        const auto end = Slide_Target(c.from, c.d, one);
+        EXPECT_EQ(show(end), show(c.want)) << "from (" << c.from.Row << ", " << c.from.Column << ") direction " << int(c.d);
+        if (end) {
+            EXPECT_EQ(end->To_Edge, c.toEdge) << "from (" << c.from.Row << ", " << c.from.Column << ") direction " << int(c.d);
+        }
+    }
 }
 
 TEST(ZubSlideRulesTest, SwipeDirections) {

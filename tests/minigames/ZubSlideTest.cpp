@@ -49,6 +49,7 @@ TEST_F(ZubSlideTest, FromTheStartCellOnlyRightAndDownMove) {
     EXPECT_FLOAT_EQ(game->Zub_Piece->position().x, 673);
     EXPECT_FLOAT_EQ(game->Zub_Piece->position().y, 243);
     EXPECT_TRUE(played("sliding.ogg"));
+    EXPECT_TRUE(rig_.logged("RIGHT 673.000000"));   // no stopper on the way: the edge is named
 }
 
 TEST_F(ZubSlideTest, ShortSwipesWaitAndATouchSlidesOnce) {

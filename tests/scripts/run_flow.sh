@@ -2,6 +2,11 @@
 # Runs one flow script headless on a fresh data folder. Passes when the runner exits with the
 # expected code and, when one is given, prints the expected summary line.
 myvum=$1 data=$2 script=$3 want_exit=$4 want_summary=$5
+# A flow that reads the wall clock must not depend on the day it runs.
+if ! grep -q '^clock ' "$script"; then
+    echo "run_flow: $script sets no clock (add a 'clock YYYY-MM-DDTHH:MM:SS' line)"
+    exit 1
+fi
 rm -rf "$data"
 out=$("$myvum" --headless --data-dir "$data" --script "$script")
 code=$?

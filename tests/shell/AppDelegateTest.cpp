@@ -5,11 +5,38 @@
 #include <engine/Scheduler.h>
 #include <engine/Store.h>
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace {
 
 class AppDelegateTest : public ShellFixture {};
 
+// Every bool write and every flush, in order.
+class StoreEvents : public engine::MemoryStore {
+public:
+    void setBool(const std::string& key, bool value) override {
+        events.push_back(key + "=" + (value ? "true" : "false"));
+        MemoryStore::setBool(key, value);
+    }
+    void setInt(const std::string& key, int value) override {
+        events.push_back(key);
+        MemoryStore::setInt(key, value);
+    }
+    void flush() override {
+        events.push_back("flush");
+        MemoryStore::flush();
+    }
+    std::vector<std::string> events;
+};
+
 TEST_F(AppDelegateTest, LaunchShowsTitleWithLoopingMusicAndClearsPauseFlag) {
+    auto events = std::make_unique<StoreEvents>();
+    StoreEvents* recorded = events.get();
+    rig_.director().setStore(std::move(events));
     auto& store = rig_.director().store();
     store.setBool("ISGAMEPAUSED", true);  // the last run was killed while a mini-game was paused
     launch();
@@ -22,12 +49,21 @@ TEST_F(AppDelegateTest, LaunchShowsTitleWithLoopingMusicAndClearsPauseFlag) {
     EXPECT_TRUE(audio_->isMusicPlaying());
     EXPECT_FALSE(store.getBool("ISGAMEPAUSED"));
 
-    // The volume is set before the music starts, and the flag is flushed after it is written.
+    // The volume is set before the music starts, which loops.
     std::vector<std::string> order;
-    for (const auto& call : audio_->calls())
+    for (const auto& call : audio_->calls()) {
         if (call.op == "setMusicVolume" || call.op == "playMusic") order.push_back(call.op);
+        if (call.op == "playMusic") {
+            EXPECT_TRUE(call.loop);
+        }
+    }
     EXPECT_EQ(order, (std::vector<std::string>{"setMusicVolume", "playMusic"}));
-    EXPECT_GT(static_cast<engine::MemoryStore&>(store).flushCount(), 0u);
+    // The flag is flushed straight after it is written, not left to a later flush of the title's.
+    const auto& e = recorded->events;
+    auto written = std::find(e.rbegin(), e.rend(), "ISGAMEPAUSED=false");
+    ASSERT_NE(written, e.rend());
+    ASSERT_NE(written, e.rbegin()) << "nothing follows the write";
+    EXPECT_EQ(*std::prev(written), "flush");
 }
 
 TEST_F(AppDelegateTest, BackgroundStopsLoopAndSoundForegroundResumes) {

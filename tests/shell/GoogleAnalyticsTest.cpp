@@ -50,14 +50,32 @@ TEST_F(GoogleAnalyticsTest, ScreenNameIsSentUnencoded) {
 }
 
 TEST_F(GoogleAnalyticsTest, RequestKeepsTheLayerAliveUntilItsAnswer) {
-    auto* layer = new GoogleAnalytics();
+    struct Watched : GoogleAnalytics {
+        bool* gone;
+        explicit Watched(bool* flag) : gone(flag) {}
+        ~Watched() override { *gone = true; }
+    };
+    bool gone = false;
+    auto* layer = new Watched(&gone);
     layer->init();
     layer->call_google_analytics("ZubPlayarea");
-    layer->release();  // the scene that owned it is gone
     ASSERT_EQ(requests_.size(), 1u);
+    EXPECT_EQ(layer->refCount(), 2u);   // the scene's reference and the request's
+    layer->release();                   // the scene that owned it is gone
+    EXPECT_FALSE(gone);
     engine::HttpResponse answer{200, true, "", "ok", "POST test1"};
     requests_[0].onDone(answer);
     EXPECT_THAT(log_, Contains("POST test1 completed"));
+    requests_.clear();                  // the finished request lets go
+    EXPECT_TRUE(gone);
+}
+
+TEST_F(GoogleAnalyticsTest, NoCollectorSendsNothingAndSaysSoOnce) {
+    engine::Director::get().settings().set("analytics_collector", "");
+    engine::Ptr<GoogleAnalytics> layer = GoogleAnalytics::create();
+    layer->call_google_analytics("ZubPlayarea");
+    EXPECT_TRUE(requests_.empty());
+    EXPECT_EQ(log_, (std::vector<std::string>{"analytics: no collector set, screen view ZubPlayarea not sent"}));
 }
 
 struct AnswerCase {

@@ -3,6 +3,7 @@
 #include "shell/LanguageSelection.h"
 
 #include <engine/Label.h>
+#include <engine/MenuItem.h>
 #include <engine/ParticleSystem.h>
 #include <engine/Store.h>
 
@@ -136,8 +137,18 @@ TEST_F(MainScreenTest, OpenPopupBlocksPlayAndBackKeyClosesIt) {
     EXPECT_EQ(hostCount("mainScreenFalse"), 1u);
     EXPECT_FALSE(rig_.director().store().getBool("isMainScreen"));
 
-    // On the play button's right end, clear of the English button that lies over its middle.
-    rig_.tap(playButton().x + 85, playButton().y + 20);
+    // A backdrop smaller than the screen (as a real picture may be) leaves the play button
+    // uncovered: the title itself must ignore the tap. It lands on the button's right end, clear of
+    // the English button that lies over its middle.
+    auto* popup = title()->childByTag(MainScreen::kLanguagePopupTag);
+    auto* backdrop = GameRig::find(popup, [](const engine::Node& n) {
+        return n.tag() == LanguageSelection::kBackgroundTag && dynamic_cast<const engine::MenuItem*>(&n);
+    });
+    ASSERT_NE(backdrop, nullptr);
+    backdrop->setScale(0.3f);
+    const engine::Vec2 uncovered{playButton().x + 85, playButton().y + 20};
+    ASSERT_FALSE(backdrop->boundingBox().containsPoint(backdrop->parent()->convertToNodeSpace(uncovered)));
+    rig_.tap(uncovered.x, uncovered.y);
     EXPECT_FALSE(leftForHome());
     EXPECT_TRUE(title()->isLanguagePopupOpen());
 

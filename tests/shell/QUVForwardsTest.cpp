@@ -43,6 +43,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -135,6 +137,19 @@ TEST_F(QUVForwardsTest, PlainElasticAndBounceAreTheSettlingForms) {
         EXPECT_FLOAT_EQ(elastic->ease(t), easing::elasticOut(t, 0.45f)) << t;
     }
     EXPECT_FLOAT_EQ(elastic->period(), 0.45f);
+}
+
+// The lists end as the games write them: a bare `nullptr` or `NULL`, with what follows ignored.
+TEST_F(QUVForwardsTest, ListFormsEndAtPlainNullptrOrNULL) {
+    auto d = [](float s) -> FiniteTimeAction* { return QUVDelayTime::applyDelayTime(s); };
+    EXPECT_FLOAT_EQ(QUVSequence::applySequence(d(0.1f), d(0.2f), nullptr, d(0.4f))->duration(), 0.3f);
+    EXPECT_FLOAT_EQ(QUVSequence::applySequence(d(0.1f), d(0.2f), NULL, d(0.4f))->duration(), 0.3f);
+    EXPECT_FLOAT_EQ(QUVSpawn::applySpawn(d(0.1f), d(0.3f), nullptr, d(0.4f))->duration(), 0.3f);
+    EXPECT_FLOAT_EQ(QUVSpawn::applySpawn(d(0.1f), d(0.3f), NULL)->duration(), 0.3f);
+    auto* a = QUVString::string("a");
+    auto* b = QUVString::string("b");
+    EXPECT_EQ(QUVArray::setObjects(a, b, nullptr, a)->fetchObjectCount(), 2u);
+    EXPECT_EQ(QUVArray::setObjects(a, NULL)->fetchObjectCount(), 1u);
 }
 
 TEST_F(QUVForwardsTest, ListFormsStopAtTheFirstNullAndSkipWhatIsNotAnAction) {

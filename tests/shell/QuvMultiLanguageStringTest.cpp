@@ -1,3 +1,4 @@
+#include "TempDir.h"
 #include "shell/LanguageID.h"
 #include "shell/QuvMultiLanguageString.h"
 
@@ -44,21 +45,18 @@ class QuvMultiLanguageStringTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Director::reset();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("shell-text-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
+        dir_ = folder_.path();
         engine::Director::get().files().setAssetRoots({dir_.string()});
         engine::Director::get().setApplication(&device_);
     }
     void TearDown() override {
         engine::Director::reset();
-        std::filesystem::remove_all(dir_);
     }
     void writeTable(const std::string& text) {
         std::ofstream(dir_ / "MultiLanguage.plist") << text;
         engine::Director::get().files().purgeCachedEntries();
     }
+    TempDir folder_{"shell-text"};
     std::filesystem::path dir_;
     Device device_;
 };

@@ -8,6 +8,7 @@
 #include "shell/MainScreen.h"
 
 #include <engine/Director.h>
+#include <engine/Settings.h>
 #include <engine/FileSystem.h>
 #include <engine/RecordingAudio.h>
 #include <engine/RecordingHostBridge.h>
@@ -34,6 +35,7 @@ protected:
         host_ = host.get();
         director.setHost(std::move(host));
         director.setHttp(std::make_unique<HttpRecorder>(requests_));
+        director.settings().set("analytics_collector", "http://collector.test");   // hits are recorded
         director.setApplication(&app_);
     }
 

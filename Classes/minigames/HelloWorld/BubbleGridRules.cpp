@@ -163,15 +163,25 @@ Catch Grid_Model::catchShot(Cell catching, engine::Vec2 p, int shotType) {
     return result;
 }
 
-Catch Grid_Model::loseShot(engine::Vec2 p) {
-    Catch result;
-    result.Lost = true;
-    float best = FLT_MAX;
+Catch Grid_Model::loseShot(engine::Vec2 p, int shotType) {
+    std::optional<Cell> nearestFree, nearestBall;
+    float freeDistance = FLT_MAX, ballDistance = FLT_MAX;
     for (int c = 0; c < kColumns; ++c) {
+        const Cell cell{c, 0};
         const float d = distance(Cell_Position(c, 0), p);
-        if (d < best) best = d, result.Placed = {c, 0};
+        if (type(cell) == 0) {
+            if (d < freeDistance) freeDistance = d, nearestFree = cell;
+        } else if (d < ballDistance) {
+            ballDistance = d, nearestBall = cell;
+        }
     }
-    return result;
+    if (nearestFree) {
+        Catch result;
+        result.Lost = true;
+        result.Placed = *nearestFree;
+        return result;
+    }
+    return catchShot(*nearestBall, p, shotType);
 }
 
 } // namespace bubbleshooter

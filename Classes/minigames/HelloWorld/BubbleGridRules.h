@@ -58,9 +58,10 @@ public:
     // Catches a shot of `shotType` at p in the cell `catching`: places it, pops its group when
     // three or more, and drops what no longer hangs from the top row.
     Catch catchShot(Cell catching, engine::Vec2 p, int shotType);
-    // A shot that flew past the top row without being caught is lost at the top-row cell nearest
-    // to it, so that play always goes on with a new ball.
-    Catch loseShot(engine::Vec2 p);
+    // A shot that flew past the top row without being caught: lost at the nearest free top-row
+    // cell, as a shot that meets one is; with the top row full, the nearest top-row ball catches
+    // it. Either way it ends in a free cell and play goes on with a new ball.
+    Catch loseShot(engine::Vec2 p, int shotType);
 
 private:
     Cell placeInClosestEmptySlot(Cell catching, engine::Vec2 p) const;

@@ -106,7 +106,7 @@ int BubbleGrid::checkForCollision(Bubble* shot) {
     std::optional<Catch> caught;
     if (auto catching = Model_.findCatch(p)) caught = Model_.catchShot(*catching, p, shot->getType());
     // A shot that went past the top row in one long frame is lost up there, never left flying on.
-    else if (p.y > Cell_Position(0, 0).y + kCatchDistance) caught = Model_.loseShot(p);
+    else if (p.y > Cell_Position(0, 0).y + kCatchDistance) caught = Model_.loseShot(p, shot->getType());
     if (!caught) return 0;
     Place_Shot(shot, *caught);
     for (const Cell& cell : caught->Popped) Pop(cell);

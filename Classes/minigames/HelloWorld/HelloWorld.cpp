@@ -79,12 +79,7 @@ void HelloWorld::onTouchesEnded(const engine::TouchSet& touches) {
     if (Is_Game_Started && On_Top_Bar(t)) return;
     // This game starts when the finger lifts from the play button.
     if (!Is_Game_Started) {
-        if (!Play_Button || !Play_Button->boundingBox().containsPoint(t)) return;
-        audio().playEffect("menu box button.ogg");
-        Is_Game_Started = true;
-        Play_Button->setScale(0);
-        if (Tutorial_Overlay) Tutorial_Overlay->setScale(0);
-        Start_Game();
+        Start_Test();
         return;
     }
     if (!m_pPlayerBubble || m_pPlayerBubble->getActive() || Time_Left <= 0) return;

@@ -145,8 +145,8 @@ void SwapCard::Turn_Card(int slot, int card) {
     auto* image = Card_Images[card];
     image->runAction(engine::Sequence::create({wait(0.3f), engine::Show::create(), unflatten(0.3f)}));
 
+    audio().playEffect("card flip.ogg");
     auto* back = Flip_Backs[before == 0 ? 0 : 1];
-    if (before == 0) audio().playEffect("card flip.ogg");
     back->stopAllActions();
     back->setPosition(image->position() + engine::Vec2{0, 5});
     back->runAction(engine::Sequence::create({wait(0.3f), engine::Show::create(), unflatten(0.3f)}));

@@ -68,7 +68,7 @@ Travel travelFor(Direction direction) {
 
 } // namespace
 
-std::optional<Cell> Slide_Target(Cell piece, Direction direction, const Layout& layout) {
+std::optional<Slide_End> Slide_Target(Cell piece, Direction direction, const Layout& layout) {
     const Travel t = travelFor(direction);
     const Cell edge{t.Row_Step < 0 ? 0 : t.Row_Step > 0 ? kRows - 1 : piece.Row,
                     t.Column_Step < 0 ? 0 : t.Column_Step > 0 ? kColumns - 1 : piece.Column};
@@ -86,9 +86,9 @@ std::optional<Cell> Slide_Target(Cell piece, Direction direction, const Layout& 
         else if (t.Column_Step != 0 && s.At.Row == piece.Row) distance = (s.At.Column - piece.Column) * t.Column_Step;
         if (distance > 0 && (!nearest || distance < nearestDistance)) nearest = &s, nearestDistance = distance;
     }
-    if (!nearest) return edge;
-    if (nearest->Kind == t.Enter_A || nearest->Kind == t.Enter_B) return nearest->At;
-    return Cell{nearest->At.Row - t.Row_Step, nearest->At.Column - t.Column_Step};
+    if (!nearest) return Slide_End{edge, true};
+    if (nearest->Kind == t.Enter_A || nearest->Kind == t.Enter_B) return Slide_End{nearest->At};
+    return Slide_End{{nearest->At.Row - t.Row_Step, nearest->At.Column - t.Column_Step}};
 }
 
 Cell Star_Cell(int index) {

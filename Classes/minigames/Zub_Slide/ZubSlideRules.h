@@ -46,10 +46,15 @@ enum class Direction { Up, Down, Left, Right };
 // counts as right, diagonals included.
 Direction Swipe_Direction(engine::Vec2 travel);
 
+// Where a slide ends; To_Edge when no stopper lies ahead and the piece runs to the board's edge.
+struct Slide_End {
+    Cell Target;
+    bool To_Edge = false;
+};
 // Where a slide from `piece` ends, or nothing when the piece cannot leave its cell that way (the
 // board's edge, or a closed side of the stopper it sits on). Stopping beside a stopper that is
 // already adjacent gives the piece's own cell.
-std::optional<Cell> Slide_Target(Cell piece, Direction direction, const Layout& layout);
+std::optional<Slide_End> Slide_Target(Cell piece, Direction direction, const Layout& layout);
 
 // The star's 26 possible cells, in draw order.
 Cell Star_Cell(int index);

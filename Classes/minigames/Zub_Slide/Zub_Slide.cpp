@@ -108,13 +108,24 @@ void Zub_Slide::Slide(zubslide::Direction direction) {
                 engine::log("Stop_Type%d", Stopper_Kinds[i]);
     if (target) {
         engine::Director::get().audio().playEffect("sliding.ogg");
-        const auto to = zubslide::Cell_Centre(*target);
+        const auto to = zubslide::Cell_Centre(target->Target);
         Zub_Piece->stopAllActions();
         Zub_Piece->runAction(engine::MoveTo::create(kSlideSeconds, to));
         Zub_Target = to;
         scheduleOnce(&Zub_Slide::Reset_Zub_Postion, kSlideSeconds);
+        if (target->To_Edge) Log_Edge(direction, to);
     }
     engine::log("%s", kNames[int(direction)]);
+}
+
+// A slide that meets no stopper names the edge it runs to.
+void Zub_Slide::Log_Edge(zubslide::Direction direction, engine::Vec2 edge) {
+    switch (direction) {
+    case zubslide::Direction::Up: engine::log("UP %f", double(edge.y)); break;
+    case zubslide::Direction::Down: engine::log("DOWN %f", double(edge.y)); break;
+    case zubslide::Direction::Left: engine::log("LEFT %f", double(edge.x)); break;
+    case zubslide::Direction::Right: engine::log("RIGHT %f", double(edge.x)); break;
+    }
 }
 
 void Zub_Slide::Reset_Zub_Postion(float) { Zub_Piece->setPosition(Zub_Target); }

@@ -35,4 +35,5 @@ public:
 
 private:
     void Slide(zubslide::Direction direction);
+    static void Log_Edge(zubslide::Direction direction, engine::Vec2 edge);
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The HTTP client of the platform: libcurl on one worker thread, completions on the engine thread.
 #include <engine/HttpClient.h>
+#include <chrono>
 #include <cstddef>
 #include <memory>
 
@@ -30,6 +31,8 @@ public:
     void send(HttpRequest request) override;
     // Runs the callbacks of every request finished so far; returns how many ran.
     std::size_t poll();
+    // Blocks until a finished request waits for poll(), or `limit` passes; returns whether one waits.
+    bool waitForCompletion(std::chrono::milliseconds limit);
     // Requests sent and not yet delivered.
     std::size_t outstanding() const { return outstanding_; }
 

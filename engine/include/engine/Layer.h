@@ -8,7 +8,8 @@ namespace engine {
 
 enum class TouchMode { AllAtOnce, OneByOne };
 
-// Placed by its lower-left corner; scales and rotates about its centre.
+// Placed by its lower-left corner; scales and rotates about its anchor point, which is its centre
+// unless set otherwise.
 // Its handlers are registered while it is in the running scene and its switches are on.
 class Layer : public Node, public TargetedTouchDelegate, public StandardTouchDelegate,
               public KeyDelegate, public AccelerometerDelegate {

@@ -101,7 +101,7 @@ public:
     virtual void onExitTransitionDidStart();
     virtual void onExit();
     bool isRunning() const { return running_; }
-    // Stops the node's actions and timers, and its children's.
+    // Stops the node's actions and timers, and its children's; a hold of pauseSchedulerAndActions stays.
     virtual void cleanup();
 
     // --- Coordinates -------------------------------------------------------
@@ -143,7 +143,8 @@ public:
     void unschedule(TimerFn fn);
     template <class T> void unschedule(void (T::*m)(float)) { unschedule(timerFn(m)); }
     void unscheduleAllSelectors();
-    // Holds this node's timers and actions (not its children's) until resumeSchedulerAndActions().
+    // Holds this node's timers and actions (not its children's) until resumeSchedulerAndActions() or
+    // the node's end; timers and actions started meanwhile wait too, also after unscheduling or cleanup().
     // A hold asked for here outlasts the node's leaving and re-entering the running scene (a scene
     // pushed over it and popped): only leaving suspends, and entering resumes, what the game let run.
     void pauseSchedulerAndActions();

@@ -24,8 +24,9 @@ class Node;
 //   before its last call, so that call may schedule it again.
 // - While a target is called the scheduler holds a reference to it.
 // - A timer scheduled again while it exists only gets its new interval (a one-shot keeps its delay).
-// - Timers of a paused target do not run; new timers added to a paused target start paused.
-// - Targets are not owned; a node unschedules everything when it is destroyed.
+// - Timers of a paused target do not run; new timers added to a paused target start paused. The
+//   pause belongs to the target until it is resumed or forgotten: unscheduling its timers keeps it.
+// - Targets are not owned; a node forgets itself (timers, update and pause) when it is destroyed.
 class Scheduler {
 public:
     static constexpr unsigned kRepeatForever = 0xfffffffe;
@@ -40,8 +41,10 @@ public:
     // Calls node->update(dt) every frame.
     void scheduleUpdate(Node* target, int priority, bool paused);
     void unscheduleUpdate(Node* target);
-    // Timers and update of the target.
+    // Timers and update of the target; its paused state stays.
     void unscheduleAll(Ref* target);
+    // Timers, update and paused state of the target (an object being destroyed).
+    void forgetTarget(Ref* target);
     void unscheduleEverything();
     void pauseTarget(Ref* target);
     void resumeTarget(Ref* target);

@@ -12,7 +12,7 @@ namespace engine {
 class Settings {
 public:
     // Known settings and their defaults:
-    //   "analytics_collector"           "https://www.google-analytics.com" (scheme and host; "/collect" is added)
+    //   "analytics_collector"           "" (scheme and host, "/collect" is added; none: no hit is sent)
     //   "analytics_tracking_id"         "UA-00000000-1" (a placeholder: set the real id per build)
     //   "ad_unit_interstitial"          "" (the unit of the game's interstitial requests; none until set)
     //   "ad_unit_fullscreen"            "" (the unit of the full-screen ad call; none until set)

@@ -8,7 +8,8 @@ namespace engine {
 // Owned by the director. Handlers are not owned: a handler unregisters itself when destroyed.
 // Among equal priorities the handler added last is served first: what was put on screen later
 // (a popup's buttons over its backdrop) sits on top.
-// Handlers added or removed while a touch is being dispatched take effect after that dispatch.
+// A handler removed while a touch is being dispatched gets no further call at once (also within
+// that dispatch); one added during a dispatch is served from the next dispatch on.
 class TouchDispatcher {
 public:
     static constexpr int kMenuPriority = -128;

@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -88,6 +89,11 @@ struct CurlHttpClient::Worker {
         return std::exchange(done, {});
     }
 
+    bool waitForDone(std::chrono::milliseconds limit) {
+        std::unique_lock lock(mutex);
+        return finished.wait_for(lock, limit, [this] { return !done.empty(); });
+    }
+
     void run() {
         for (;;) {
             {
@@ -153,6 +159,7 @@ struct CurlHttpClient::Worker {
         auto it = std::find_if(started.begin(), started.end(), [&](const auto& p) { return p.get() == job; });
         done.push_back(std::move(*it));
         started.erase(it);
+        finished.notify_all();
     }
 
     HttpLimits limits;
@@ -162,6 +169,7 @@ struct CurlHttpClient::Worker {
     std::deque<std::unique_ptr<Job>> waiting;     // guarded by mutex
     std::vector<std::unique_ptr<Job>> started;    // guarded by mutex; owns the jobs in `active`
     std::vector<std::unique_ptr<Job>> done;       // guarded by mutex
+    std::condition_variable finished;             // signalled when `done` gains a job
     std::vector<Job*> active;                     // worker thread only (and the destructor after join)
     std::thread thread;
 };
@@ -190,6 +198,8 @@ void CurlHttpClient::send(HttpRequest request) {
     ++outstanding_;
     worker_->add(std::move(job));
 }
+
+bool CurlHttpClient::waitForCompletion(std::chrono::milliseconds limit) { return worker_->waitForDone(limit); }
 
 std::size_t CurlHttpClient::poll() {
     auto finished = worker_->takeDone();

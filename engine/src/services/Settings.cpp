@@ -23,7 +23,7 @@ std::string variableFor(const std::string& name) {
 
 const std::map<std::string, std::string>& Settings::defaults() {
     static const std::map<std::string, std::string> table = {
-        {"analytics_collector", "https://www.google-analytics.com"},
+        {"analytics_collector", ""},
         {"analytics_tracking_id", "UA-00000000-1"},
         {"ad_unit_interstitial", ""},
         {"ad_unit_fullscreen", ""},
