@@ -2,11 +2,12 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build/asan
+DEVICE_BUILD ?= build/device
 FUZZ_BUILD ?= build/fuzz
 FUZZ_SECONDS ?= 5
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-fast test-asan test-fuzz play bench clean
+.PHONY: deps configure build run test test-fast test-asan test-device test-fuzz play bench clean
 
 deps:
 	@bash tools/deps.sh
@@ -17,6 +18,9 @@ $(BUILD)/CMakeCache.txt:
 $(ASAN_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMYVUM_SANITIZE=ON -DMYVUM_BENCH=OFF $(CMAKE_FLAGS)
 
+$(DEVICE_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(DEVICE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMYVUM_DEVICE=ON $(CMAKE_FLAGS)
+
 $(FUZZ_BUILD)/CMakeCache.txt:
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMYVUM_FUZZ=ON -DMYVUM_TESTS=OFF -DMYVUM_BENCH=OFF $(CMAKE_FLAGS)
 
@@ -26,21 +30,27 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	$(BUILD)/bin/myvum $(ARGS)
 
-# The plain build and the sanitizer build, both with every test, and a short fuzzing run.
-test: test-fast test-asan test-fuzz
+# The plain build and the sanitizer build, both with every test, the device library (no SDL)
+# with the test of the whole entry, and a short fuzzing run.
+test: test-fast test-asan test-device test-fuzz
 
 test-fast: build
 	cd $(BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
 
 # The GL driver frees two blocks only after its library is unloaded, where the leak checker can
 # no longer name them; tests that start it run with leak checking off (their software-renderer
-# twins keep it on; screenshots and the asset tour draw through it too).
-GL_TESTS = Accelerated|RenderTexture|Screenshot|AssetTour
+# twins keep it on; screenshots and the asset tour draw through it too, and the GL ES renderer and
+# the whole device entry start Mesa through EGL).
+GL_TESTS = Accelerated|Gles|RenderTexture|Screenshot|AssetTour|JvmEntry
 
 test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -E '$(GL_TESTS)'
 	cd $(ASAN_BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -R '$(GL_TESTS)'
+
+test-device: deps $(DEVICE_BUILD)/CMakeCache.txt
+	cmake --build $(DEVICE_BUILD) -j $(JOBS)
+	cd $(DEVICE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The property-list and particle-file fuzz target, built with clang and run for a few seconds
 # from the seed inputs in fuzz/corpus (what it finds on the way is kept in the build folder).

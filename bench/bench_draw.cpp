@@ -1,5 +1,6 @@
 // One busy 768 x 1024 frame (200 rotated tinted sprites, 20 labels, a particle system) drawn
-// offscreen and read back, through the accelerated renderer and through the software fallback.
+// offscreen and read back, through SDL's GL renderer, through the software fallback and through the
+// GL ES 2 renderer (headless EGL), each with its draw submissions per frame.
 #include <benchmark/benchmark.h>
 #include <engine/Clock.h>
 #include <engine/Director.h>
@@ -61,13 +62,16 @@ void drawFrame(benchmark::State& state, RenderBackend backend) {
     Ptr<Scene> scene = busyScene();
     Director::get().pool().drain();
     for (auto _ : state) benchmark::DoNotOptimize(renderer->capture(*scene));
+    state.counters["draw_calls"] = double(renderer->drawCalls());
     scene.reset();
 }
 
 void BM_DrawFrameAccelerated(benchmark::State& state) { drawFrame(state, RenderBackend::Accelerated); }
 void BM_DrawFrameSoftware(benchmark::State& state) { drawFrame(state, RenderBackend::Software); }
+void BM_DrawFrameGles(benchmark::State& state) { drawFrame(state, RenderBackend::Gles); }
 BENCHMARK(BM_DrawFrameAccelerated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawFrameSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFrameGles)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "runner/EditingKeys.h"
 
 #include <engine/Director.h>
+#include <engine/FrameTimer.h>
 #include <engine/Log.h>
 #include <engine/Renderer.h>
 #include <engine/Scene.h>
@@ -98,6 +99,9 @@ int runWindow(runner::Session& session) {
     bool running = true, minimised = false;
     Uint64 last = SDL_GetPerformanceCounter();
     const double perSecond = double(SDL_GetPerformanceFrequency());
+    // Game time follows the real time between frames, so a slow machine does not slow the game.
+    engine::FrameTimer timer;
+    timer.restart(engine::steadySeconds());
     while (running) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -110,7 +114,11 @@ int runWindow(runner::Session& session) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateFrameSize(window);
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised) { minimised = true; session.background(); }
-                if (e.window.event == SDL_WINDOWEVENT_RESTORED && minimised) { minimised = false; session.foreground(); }
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED && minimised) {
+                    minimised = false;
+                    timer.restart(engine::steadySeconds());   // the time away is not one long frame
+                    session.foreground();
+                }
                 break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat && isBackKey(e.key.keysym.sym)) session.backKey();
@@ -128,14 +136,14 @@ int runWindow(runner::Session& session) {
             }
         }
         deliverTilt(session);
-        session.frame(float(kFrameSeconds));
+        session.frame(timer.step(engine::steadySeconds()));
         if (!minimised) {
             auto& director = engine::Director::get();
             director.draw();
             director.renderer()->present();
         }
 
-        // Pace to 60 frames a second.
+        // Pace to at most 60 frames a second.
         double spent = double(SDL_GetPerformanceCounter() - last) / perSecond;
         if (spent < kFrameSeconds) SDL_Delay(Uint32((kFrameSeconds - spent) * 1000));
         last = SDL_GetPerformanceCounter();

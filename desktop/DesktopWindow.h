@@ -1,7 +1,8 @@
 #pragma once
 // The desktop window: shows the canvas stretched to the window, turns mouse and keys into touches,
 // the back key and tilt, minimising into background and foreground, closing as the background
-// (so the home saves), and runs frames at 60 Hz.
+// (so the home saves), and runs frames at up to 60 Hz with game time following the real time
+// between them (engine::FrameTimer).
 #include "runner/Session.h"
 
 namespace desktop {

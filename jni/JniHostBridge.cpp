@@ -1,5 +1,6 @@
 #include "JniHostBridge.h"
 
+#include "JavaStatics.h"
 #include "JavaVm.h"
 
 #include <engine/Log.h>
@@ -7,18 +8,7 @@
 namespace jni {
 namespace {
 
-// True, and the exception cleared, when the last JNI call left one pending.
-bool cleared(JNIEnv* e) {
-    if (!e->ExceptionCheck()) return false;
-    e->ExceptionClear();
-    return true;
-}
-
-// What the signature returns: 'V' for nothing, 'L' or '[' for an object; other kinds are not called.
-char returnKind(const std::string& signature) {
-    auto close = signature.find(')');
-    return close == std::string::npos || close + 1 >= signature.size() ? '\0' : signature[close + 1];
-}
+bool cleared(JNIEnv* e) { return clearedException(e); }
 
 // The class, or null (and no exception pending) when the host has none by that path.
 jclass findClass(JNIEnv* e, const std::string& classPath) {

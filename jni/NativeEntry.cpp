@@ -1,21 +1,24 @@
 // The native entry points the host's engine activity calls. They only forward: to the director's
 // dispatchers and to the game's application object, whose lifecycle logic is the game's own.
 // The host calls all of them on its rendering thread (the engine thread).
+#include "DeviceServices.h"
 #include "JavaVm.h"
-#include "JniHostBridge.h"
 
 #include <GameEntry.h>
-#include <engine/Audio.h>
+#include <engine/Clock.h>
 #include <engine/Director.h>
-#include <engine/HttpClient.h>
+#include <engine/FrameTimer.h>
 #include <engine/Input.h>
 #include <engine/Log.h>
 #include <engine/MessageBridge.h>
+#include <engine/Renderer.h>
+#include <engine/Settings.h>
 #include <engine/Touch.h>
 #include <engine/TouchDispatcher.h>
 
-#include <chrono>
+#include <cstdlib>
 #include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -24,16 +27,26 @@ namespace {
 constexpr jint kKeycodeBack = 4;
 
 // What the entry keeps between calls: the application object (created by the first surface,
-// alive until the process ends), the fingers down and the time of the last frame.
+// alive until the process ends), the fingers down and the real time between frames.
 struct NativeState {
     std::unique_ptr<engine::Application> app;
     std::map<int, engine::Ptr<engine::Touch>> touches;
-    std::chrono::steady_clock::time_point lastFrame;
+    engine::FrameTimer timer;
+    float fixedStep = 0;   // > 0: the "frame_step" setting replaces real time
 };
 
 NativeState& state() {
     static NativeState s;
     return s;
+}
+
+// A recorded run (a test of the whole entry, a reproduced report) fixes the frame time and the seed
+// of the random sources in the settings file; a live device leaves both empty.
+void useRepeatableRunSettings(NativeState& s, engine::Director& director) {
+    s.fixedStep = std::strtof(director.settings().get("frame_step").c_str(), nullptr);
+    if (!(s.fixedStep > 0 && s.fixedStep <= engine::FrameTimer::kMaxStep)) s.fixedStep = 0;
+    std::string seed = director.settings().get("random_seed");
+    if (!seed.empty()) director.setRandom(std::make_unique<engine::SeededRandom>(std::strtoull(seed.c_str(), nullptr, 10)));
 }
 
 engine::Vec2 canvasPoint(float x, float y) { return engine::Director::get().convertToGL({x, y}); }
@@ -68,20 +81,24 @@ extern "C" {
 
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) { return jni::keepVm(vm); }
 
-// Each time the rendering surface is created: the first time starts the game, later times
-// (a lost and re-created GL context) only bring drawing back: the textures are uploaded again
-// from the pixels the engine keeps when they are next drawn. Nothing of the game runs then.
+// Each time the rendering surface is created, with its GL ES 2 context current: the first time
+// sets up the services from what the host names (files folder, asset folder, locale) and starts
+// the game; later times (a lost and re-created context) only bring drawing back: the textures are
+// uploaded again from the pixels the engine keeps when they are next drawn. Nothing of the game
+// runs then.
 JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height) {
     NativeState& s = state();
     engine::Director& director = engine::Director::get();
+    director.setFrameSize({float(width), float(height)});
     if (!s.app) {
-        director.setFrameSize({float(width), float(height)});
-        director.setHost(std::make_unique<jni::JniHostBridge>());
-        director.setAudio(engine::makeDefaultAudio());
-        director.setHttp(engine::makeCurlHttpClient(director.scheduler()));
+        jni::HostPaths paths = jni::askHost();
+        jni::installDeviceServices(paths);
+        useRepeatableRunSettings(s, director);
+        director.setRenderer(engine::makeGlesRenderer());
         s.app = makeGameApplication();
+        jni::connectApplication(*s.app, paths);
         director.setApplication(s.app.get());
-        s.lastFrame = std::chrono::steady_clock::now();
+        s.timer.restart(engine::steadySeconds());
         s.app->launchFinished();
     } else {
         engine::log("surface re-created (%dx%d): graphics reloaded", int(width), int(height));
@@ -91,11 +108,9 @@ JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeInit(JNIEnv
 
 JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeRender(JNIEnv*, jclass) {
     NativeState& s = state();
-    auto now = std::chrono::steady_clock::now();
-    float dt = std::chrono::duration<float>(now - s.lastFrame).count();
-    s.lastFrame = now;
+    if (!s.app) return;
     engine::Director& director = engine::Director::get();
-    director.tick(dt);
+    director.tick(s.fixedStep > 0 ? s.fixedStep : s.timer.step(engine::steadySeconds()));
     director.draw();
 }
 
@@ -105,7 +120,7 @@ JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeOnPause(JNI
 
 JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeOnResume(JNIEnv*, jclass) {
     if (state().app) {
-        state().lastFrame = std::chrono::steady_clock::now();   // the time away is not one long frame
+        state().timer.restart(engine::steadySeconds());   // the time away is not one long frame
         state().app->willEnterForeground();
     }
 }

@@ -5,10 +5,10 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config ccache libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcurl4-openssl-dev libsqlite3-dev libplist-dev libjansson-dev libbox2d-dev
-  libgl1-mesa-dri libegl-mesa0
+  libgl1-mesa-dri libegl-mesa0 libgles-dev libegl-dev libstb-dev
   default-jdk-headless fonts-dejavu-core python3 clang libclang-rt-dev)
-# The GL renderer runs on Mesa (in a window, and headless through EGL); clang and its runtime
-# libraries build the fuzz targets (cmake -DMYVUM_FUZZ=ON with CXX=clang++, `make test-fuzz`).
+# The GL renderers run on Mesa (SDL's in a window, and both headless through EGL); clang and its
+# runtime libraries build the fuzz targets (cmake -DMYVUM_FUZZ=ON with CXX=clang++, `make test-fuzz`).
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

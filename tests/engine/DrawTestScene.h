@@ -19,6 +19,9 @@ protected:
         engine::Director::reset();
         renderer = engine::makeOffscreenRenderer(width, height, GetParam());
         ASSERT_TRUE(renderer);
+        if (GetParam() == engine::RenderBackend::Gles) {
+            ASSERT_EQ(renderer->backend(), engine::RenderBackend::Gles);
+        }
         scene = engine::Scene::create();
     }
     void TearDown() override {
@@ -31,12 +34,19 @@ protected:
 };
 
 inline std::string backendName(const ::testing::TestParamInfo<engine::RenderBackend>& info) {
-    return info.param == engine::RenderBackend::Accelerated ? "Accelerated" : "Software";
+    switch (info.param) {
+    case engine::RenderBackend::Accelerated: return "Accelerated";
+    case engine::RenderBackend::Software: return "Software";
+    case engine::RenderBackend::Gles: return "Gles";
+    }
+    return "Unknown";
 }
 
-#define DRAW_TEST_ON_BOTH_BACKENDS(Suite)                                                                   \
-    INSTANTIATE_TEST_SUITE_P(Backends, Suite,                                                               \
-                             ::testing::Values(engine::RenderBackend::Accelerated, engine::RenderBackend::Software), \
+// Every backend is held to the same pictures and pixels.
+#define DRAW_TEST_ON_EVERY_BACKEND(Suite)                                                                      \
+    INSTANTIATE_TEST_SUITE_P(Backends, Suite,                                                                  \
+                             ::testing::Values(engine::RenderBackend::Accelerated, engine::RenderBackend::Software, \
+                                               engine::RenderBackend::Gles),                                   \
                              drawtest::backendName)
 
 // A square picture: left half red, right half green, with a blue top-left quarter.

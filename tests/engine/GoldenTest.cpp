@@ -1,7 +1,6 @@
-// Screens compared with stored pictures. A mismatch writes the actual picture and a diff next to
-// the build (golden-failures/); MYVUM_UPDATE_GOLDEN=1 rewrites the stored pictures instead.
+// Screens compared with stored pictures (see tests/golden/GoldenCompare.h).
+#include "../golden/GoldenCompare.h"
 #include "DrawTestScene.h"
-#include <SDL_image.h>
 #include <engine/Director.h>
 #include <engine/Label.h>
 #include <engine/Layer.h>
@@ -10,91 +9,20 @@
 #include <engine/Scene.h>
 #include <engine/Sprite.h>
 #include <gtest/gtest.h>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 
 using namespace engine;
 
 namespace {
 
-const std::string kGoldenDir = std::string(MYVUM_SOURCE_DIR) + "/tests/golden/";
-
-Image loadPng(const std::string& path) {
-    Image image;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return image;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.resize(std::size_t(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&image.rgba[std::size_t(y) * rgba->w * 4], static_cast<std::uint8_t*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4);
-    SDL_FreeSurface(rgba);
-    return image;
-}
-
-// A pixel differs when a channel is off by more than kChannel from the golden pixel and from
-// each of its eight neighbours: another rasteriser (GL versus software, font hinting) may move an
-// edge by a pixel, but content that is missing, moved or recoloured still shows.
-constexpr int kChannel = 40;
-constexpr double kShare = 0.0006;   // about 470 pixels: a changed letter of a label is more
-
-int channelDistance(const std::uint8_t* a, const std::uint8_t* b) {
-    int worst = 0;
-    for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(int(a[c]) - int(b[c])));
-    return worst;
-}
-
-bool differsAround(const Image& actual, const Image& golden, int x, int y) {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            int gx = x + dx, gy = y + dy;
-            if (gx < 0 || gy < 0 || gx >= golden.width || gy >= golden.height) continue;
-            if (channelDistance(actual.at(x, y), golden.at(gx, gy)) <= kChannel) return false;
-        }
-    return true;
-}
-
+// Only the accelerated backend may rewrite the stored pictures; the others are held to them.
 void expectMatchesGolden(const Image& actual, const std::string& name) {
-    ASSERT_FALSE(actual.empty());
-    std::string goldenPath = kGoldenDir + name + ".png";
-    if (std::getenv("MYVUM_UPDATE_GOLDEN") && ::testing::UnitTest::GetInstance()->current_test_info()->value_param() &&
-        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()).find("Accelerated") != std::string::npos) {
-        ASSERT_TRUE(savePng(actual, goldenPath));
-        return;
-    }
-    Image golden = loadPng(goldenPath);
-    Image diff{actual.width, actual.height, std::vector<std::uint8_t>(actual.rgba.size(), 0)};
-    std::size_t differing = actual.rgba.size() / 4;
-    if (golden.width == actual.width && golden.height == actual.height) {
-        differing = 0;
-        for (int y = 0; y < actual.height; ++y)
-            for (int x = 0; x < actual.width; ++x) {
-                std::size_t i = (std::size_t(y) * actual.width + x) * 4;
-                bool off = differsAround(actual, golden, x, y);
-                differing += off;
-                diff.rgba[i] = off ? 255 : std::uint8_t(actual.rgba[i] / 4);
-                diff.rgba[i + 1] = std::uint8_t(actual.rgba[i + 1] / 4);
-                diff.rgba[i + 2] = std::uint8_t(actual.rgba[i + 2] / 4);
-                diff.rgba[i + 3] = 255;
-            }
-    }
-    double share = double(differing) / double(actual.rgba.size() / 4);
-    if (share > kShare) {
-        std::filesystem::create_directories("golden-failures");
-        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::string stem = "golden-failures/" + name + (test.find("Software") != std::string::npos ? ".software" : "");
-        savePng(actual, stem + ".actual.png");
-        savePng(diff, stem + ".diff.png");
-    }
-    EXPECT_LE(share, kShare) << name << ": " << differing << " pixels differ (golden " << golden.width << " x " << golden.height
-                             << "); see golden-failures/ in the test folder";
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    auto ends = [&](const std::string& tail) { return test.size() > tail.size() && test.compare(test.size() - tail.size(), tail.size(), tail) == 0; };
+    std::string stem = name + (ends("/Software") ? ".software" : ends("/Gles") ? ".gles" : "");
+    golden::expectMatches(actual, name, stem, ends("/Accelerated"));
 }
 
-// Both backends are held to the same pictures: the fallback must look like the real thing.
+// Every backend is held to the same pictures: the fallback and the device must look like the real thing.
 class GoldenTest : public drawtest::BackendTest {
 protected:
     void SetUp() override { startRenderer(768, 1024); }
@@ -144,6 +72,6 @@ TEST_P(GoldenTest, ProgressBarsAndFlippedPanel) {
     expectMatchesGolden(renderer->capture(*scene), "progress_and_flip");
 }
 
-DRAW_TEST_ON_BOTH_BACKENDS(GoldenTest);
+DRAW_TEST_ON_EVERY_BACKEND(GoldenTest);
 
 } // namespace

@@ -135,6 +135,6 @@ TEST_P(RendererTest, ReloadedGraphicsUploadEveryTextureAgain) {
     EXPECT_EQ(renderer->textureCopies(), 1u);
 }
 
-DRAW_TEST_ON_BOTH_BACKENDS(RendererTest);
+DRAW_TEST_ON_EVERY_BACKEND(RendererTest);
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "JavaVm.h"
 #include "JniHostBridge.h"
+#include "JvmSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,44 +12,18 @@ const std::string kHost = "com/plorvane/MyVum/MyVum";
 const std::string kGetter = "()Lcom/plorvane/MyVum/MyVum;";
 const std::string kString = "(Ljava/lang/String;)V";
 
-// One VM for the whole process (a process can start only one), with the recording host class.
-JavaVM* startVm() {
-    static JavaVM* vm = [] {
-        std::string classPath = std::string("-Djava.class.path=") + JVM_CLASS_PATH;
-        JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr}, {const_cast<char*>("-Xrs"), nullptr}};
-        JavaVMInitArgs args{JNI_VERSION_1_8, 2, options, JNI_FALSE};
-        JavaVM* created = nullptr;
-        JNIEnv* env = nullptr;
-        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK) return static_cast<JavaVM*>(nullptr);
-        return created;
-    }();
-    return vm;
-}
-
 extern "C" jint JNI_OnLoad(JavaVM* vm, void* reserved);
 
 class JniHostBridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        vm_ = startVm();
+        vm_ = jvmtest::startVm();
         ASSERT_NE(vm_, nullptr);
         ASSERT_EQ(JNI_OnLoad(vm_, nullptr), 0x10004);
         takeCalls();
     }
 
-    // The calls the host class received since the last look, joined with '|'.
-    std::string takeCalls() {
-        JNIEnv* e = jni::env();
-        jclass c = e->FindClass(kHost.c_str());
-        jmethodID m = e->GetStaticMethodID(c, "takeCalls", "()Ljava/lang/String;");
-        auto s = static_cast<jstring>(e->CallStaticObjectMethod(c, m));
-        const char* chars = e->GetStringUTFChars(s, nullptr);
-        std::string out = chars;
-        e->ReleaseStringUTFChars(s, chars);
-        e->DeleteLocalRef(s);
-        e->DeleteLocalRef(c);
-        return out;
-    }
+    std::string takeCalls() { return jvmtest::takeCalls(kHost); }
 
     bool exceptionPending() { return jni::env()->ExceptionCheck(); }
 

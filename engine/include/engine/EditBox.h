@@ -71,6 +71,10 @@ public:
 
 private:
     static int onSdlEvent(void* self, SDL_Event* event);
+    // The desktop keyboard (SDL text events) is watched while the box edits; a device build has
+    // no keyboard route yet, and these do nothing there.
+    void startWatchingKeyboard();
+    void stopWatchingKeyboard();
     void refreshLabel();
 
     std::string text_, placeholder_;

@@ -62,6 +62,7 @@
 // Services
 #include <engine/Application.h>    // lifecycle, open-URL, device language
 #include <engine/Clock.h>          // wall clock and random sources
+#include <engine/FrameTimer.h>     // real frame time, clamped (window and device)
 #include <engine/Store.h>          // key-value store (SqliteStore.h: the real one)
 #include <engine/FileSystem.h>     // asset roots, writable folder
 #include <engine/Plist.h>          // property lists

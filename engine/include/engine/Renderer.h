@@ -1,7 +1,8 @@
 #pragma once
 // Draws the scene graph onto the design canvas, stretched to the output (exact fit).
 // Backends: SDL2's accelerated renderer (in a window or headless through the offscreen video
-// driver), SDL2's software renderer as the fallback. Engine thread only.
+// driver), SDL2's software renderer as the fallback, and OpenGL ES 2.0 (a device's surface, or
+// headless through EGL). Engine thread only.
 #include <engine/Color.h>
 #include <engine/Geometry.h>
 #include <engine/Image.h>
@@ -27,7 +28,7 @@ struct Vertex {
 };
 
 enum class Blend { Alpha, Additive };
-enum class RenderBackend { Accelerated, Software };
+enum class RenderBackend { Accelerated, Software, Gles };
 
 // Every call but drawFrame has a do-nothing default, so a test double only counts frames.
 class Renderer {
@@ -51,6 +52,8 @@ public:
     virtual void reloadGraphics() {}
     // How many textures have a GPU copy now.
     virtual std::size_t textureCopies() const { return 0; }
+    // Draw submissions of the last frame (GL ES: draw calls; SDL: geometry batches handed to SDL).
+    virtual std::size_t drawCalls() const { return 0; }
 
     // --- Called by nodes while they draw ------------------------------------------------------
     // Triangles (count a multiple of 3); a null texture fills with the vertex colours.
@@ -65,10 +68,16 @@ public:
     virtual void popCamera() {}
 };
 
-// The accelerated renderer of a window (software when no accelerated one can be made).
+// The accelerated renderer of a window (software when no accelerated one can be made); desktop
+// builds only (a device build, without SDL, has no windows of its own).
 std::unique_ptr<Renderer> makeWindowRenderer(SDL_Window* window);
 // A headless renderer drawing into a picture of width x height pixels; the accelerated one through
 // the offscreen video driver unless Software is asked for or it cannot be made. Null when neither works.
+// Gles draws through a headless EGL context of its own, and is null (no fallback) when EGL has none;
+// a device build always gives Gles.
 std::unique_ptr<Renderer> makeOffscreenRenderer(int width, int height, RenderBackend prefer = RenderBackend::Accelerated);
+// The GL ES 2 renderer of the context current on this thread (a device's surface), drawing at the
+// director's frame size into the framebuffer bound when a frame starts; null when its shaders fail.
+std::unique_ptr<Renderer> makeGlesRenderer();
 
 } // namespace engine

@@ -18,6 +18,10 @@ public:
     //   "ad_unit_fullscreen"            "" (the unit of the full-screen ad call; none until set)
     //   "asset_dir"                     "" (no configured folder: only the built-in placeholder pack)
     //   "data_dir"                      "" (the platform's writable folder)
+    //   "frame_step"                    "" (device: real time between frames; seconds fix every frame's
+    //                                       game time instead, for repeatable recorded runs)
+    //   "random_seed"                   "" (device: the C library's random sources; a number seeds
+    //                                       repeatable ones instead, for the same runs)
     static const std::map<std::string, std::string>& defaults();
 
     // Reads an environment variable; replaceable so tests need not touch the process environment.

@@ -5,6 +5,7 @@
 // a vanishing distance from the centre.
 #include <engine/Geometry.h>
 #include <engine/Node.h>
+#include <vector>
 
 namespace engine {
 
@@ -24,5 +25,11 @@ private:
     Vec2 centre_;
     float eye_;
 };
+
+// A canvas point seen through every camera of the stack, the innermost first.
+inline Vec2 throughCameras(const std::vector<CameraView>& cameras, Vec2 p) {
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) p = it->apply(p);
+    return p;
+}
 
 } // namespace engine

@@ -1,5 +1,4 @@
 #include "Utf8.h"
-#include <SDL.h>
 #include <engine/Director.h>
 #include <engine/EditBox.h>
 #include <engine/TouchDispatcher.h>
@@ -9,7 +8,7 @@ namespace engine {
 EditBox* EditBox::create(Size size, const std::string& background) { return createAutoreleased<EditBox>(size, background); }
 
 EditBox::~EditBox() {
-    if (watching_) SDL_DelEventWatch(&EditBox::onSdlEvent, this);
+    stopWatchingKeyboard();
 }
 
 bool EditBox::init(Size size, const std::string& background) {
@@ -92,11 +91,7 @@ void EditBox::pressReturn() {
 void EditBox::endEditing() {
     if (!editing_) return;
     editing_ = false;
-    if (watching_) {
-        SDL_DelEventWatch(&EditBox::onSdlEvent, this);
-        watching_ = false;
-        if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
-    }
+    stopWatchingKeyboard();
     if (delegate_) delegate_->editBoxEditingDidEnd(this);
 }
 
@@ -123,23 +118,7 @@ void EditBox::onTouchEnded(Touch* touch) {
     bool inside = p.x >= 0 && p.y >= 0 && p.x <= s.width && p.y <= s.height;
     if (!inside || editing_) return;
     beginEditing();
-    // On a desktop the keyboard arrives as SDL text events, watched while this box edits.
-    if (SDL_WasInit(SDL_INIT_VIDEO) && !watching_) {
-        SDL_AddEventWatch(&EditBox::onSdlEvent, this);
-        watching_ = true;
-        SDL_StartTextInput();
-    }
-}
-
-int EditBox::onSdlEvent(void* self, SDL_Event* event) {
-    auto* box = static_cast<EditBox*>(self);
-    if (event->type == SDL_TEXTINPUT) box->insertText(event->text.text);
-    else if (event->type == SDL_KEYDOWN) {
-        SDL_Keycode key = event->key.keysym.sym;
-        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) box->pressReturn();
-        else if (key == SDLK_BACKSPACE) box->deleteBackward();
-    }
-    return 0;
+    startWatchingKeyboard();
 }
 
 } // namespace engine

@@ -1,7 +1,6 @@
 #include "EmbeddedImage.h"
-#include "SdlHandles.h"
+#include "codec/ImageCodec.h"
 #include <engine/Log.h>
-#include <SDL_image.h>
 #include <cstring>
 #include <vector>
 #include <zlib.h>
@@ -84,15 +83,9 @@ Texture* textureFromEmbeddedData(const std::string& base64, const std::string& n
         log("particles: embedded picture \"%s\" is %u x %u pixels, more than %u on a side; not used", name.c_str(), w, h, maxSide);
         return nullptr;
     }
-    sdl::SurfacePtr image(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1));
+    auto image = decodeImageBytes(bytes.data(), bytes.size(), nullptr);
     if (!image) return nullptr;
-    sdl::SurfacePtr rgba(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return nullptr;
-    std::vector<std::uint8_t> pixels(std::size_t(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&pixels[std::size_t(y) * rgba->w * 4], static_cast<std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch,
-                    std::size_t(rgba->w) * 4);
-    return Texture::createFromPixels(rgba->w, rgba->h, std::move(pixels), name);
+    return Texture::createFromPixels(image->width, image->height, std::move(image->rgba), name);
 }
 
 } // namespace engine

@@ -11,18 +11,17 @@ namespace {
 
 class FontLibrary {
 public:
-    TTF_Font* open(const std::string& name, int size) {
-        if (!ttf_.ok()) return nullptr;
+    FontFace* open(const std::string& name, int size) {
         auto key = std::make_pair(name, size);
         if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
-        sdl::FontPtr font;
-        std::string path = Director::get().files().fullPath(name);
-        if (!path.empty()) font.reset(TTF_OpenFont(path.c_str(), size));
+        std::unique_ptr<FontFace> font;
+        std::string path = Director::get().files().fullPath(name), reason;
+        if (!path.empty()) font = loadFontFace(path, size, &reason);
         if (!font) {
             if (warned_.insert(name).second) log("Font %s not found; using the fallback font", name.c_str());
-            font.reset(TTF_OpenFont(fallbackFontPath(), size));
+            font = loadFontFace(fallbackFontPath(), size, &reason);
             if (!font) {
-                log("Fallback font %s cannot open: %s", fallbackFontPath(), TTF_GetError());
+                log("Fallback font %s cannot open: %s", fallbackFontPath(), reason.c_str());
                 return nullptr;
             }
         }
@@ -30,8 +29,7 @@ public:
     }
 
 private:
-    sdl::TtfLibrary ttf_;   // declared first: fonts close before the library quits
-    std::map<std::pair<std::string, int>, sdl::FontPtr> fonts_;
+    std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> fonts_;
     std::set<std::string> warned_;
 };
 
@@ -42,7 +40,7 @@ FontLibrary& library() {
 
 } // namespace
 
-TTF_Font* openFont(const std::string& name, int size) { return library().open(name, size < 1 ? 1 : size); }
+FontFace* openFont(const std::string& name, int size) { return library().open(name, size < 1 ? 1 : size); }
 
 const char* fallbackFontPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
 

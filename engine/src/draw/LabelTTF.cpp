@@ -5,7 +5,7 @@
 #include <engine/Renderer.h>
 #include <engine/Texture.h>
 #include <cmath>
-#include <cstring>
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -16,16 +16,12 @@ struct TextBlock {
     float widest = 0;
 };
 
-TextBlock layoutText(TTF_Font* font, const std::string& text, float wrapWidth) {
+TextBlock layoutText(FontFace* font, const std::string& text, float wrapWidth) {
     TextBlock block;
     if (!font) return block;
-    auto measure = [font](const std::string& s) {
-        int w = 0, h = 0;
-        if (!s.empty()) TTF_SizeUTF8(font, s.c_str(), &w, &h);
-        return float(w);
-    };
+    auto measure = [font](const std::string& s) { return font->width(s); };
     block.lines = wrapText(text, wrapWidth, measure);
-    block.lineSkip = float(TTF_FontLineSkip(font));
+    block.lineSkip = font->lineSkip();
     for (auto& l : block.lines) block.widest = std::max(block.widest, measure(l));
     return block;
 }
@@ -68,7 +64,7 @@ Texture* LabelTTF::texture() {
     rasterised_ = true;
     int w = int(std::ceil(contentSize().width)), h = int(std::ceil(contentSize().height));
     if (string().empty() || w <= 0 || h <= 0) return nullptr;
-    TTF_Font* font = openFont(font_, int(std::lround(size_)));
+    FontFace* font = openFont(font_, int(std::lround(size_)));
     TextBlock block = layoutText(font, string(), dimensions_.width);
     if (!font) return nullptr;
 
@@ -78,23 +74,21 @@ Texture* LabelTTF::texture() {
     for (std::size_t n = 0; n < block.lines.size(); ++n) {
         const std::string& line = block.lines[n];
         if (line.empty()) continue;
-        sdl::SurfacePtr drawn(TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255}));
-        if (!drawn) continue;
-        sdl::SurfacePtr pixels(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (!pixels) continue;
-        int spare = w - pixels->w;
+        Coverage drawn = font->render(line);
+        if (drawn.alpha.empty()) continue;
+        int spare = w - drawn.width;
         int x0 = align_ == TextAlign::Left ? 0 : align_ == TextAlign::Center ? spare / 2 : spare;
         int y0 = int(std::lround(top + block.lineSkip * float(n)));
-        for (int y = 0; y < pixels->h; ++y) {
+        for (int y = 0; y < drawn.height; ++y) {
             int ty = y0 + y;
             if (ty < 0 || ty >= h) continue;
-            auto* row = static_cast<const std::uint8_t*>(pixels->pixels) + std::size_t(y) * pixels->pitch;
-            for (int x = 0; x < pixels->w; ++x) {
+            const std::uint8_t* row = &drawn.alpha[std::size_t(y) * drawn.width];
+            for (int x = 0; x < drawn.width; ++x) {
                 int tx = x0 + x;
                 if (tx < 0 || tx >= w) continue;
                 std::uint8_t* out = &rgba[(std::size_t(ty) * w + tx) * 4];
                 out[0] = out[1] = out[2] = 255;
-                out[3] = std::max(out[3], row[x * 4 + 3]);
+                out[3] = std::max(out[3], row[x]);
             }
         }
     }

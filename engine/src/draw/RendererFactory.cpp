@@ -1,14 +1,28 @@
-#include "SdlRenderer.h"
-#include <SDL_image.h>
+#include "GlesRenderer.h"
+#include "codec/ImageCodec.h"
 #include <engine/Log.h>
+#if MYVUM_WITH_SDL
+#include "SdlRenderer.h"
+#endif
 
 namespace engine {
 
+// The one place that knows which backends a build has: the desktop build all three, the device
+// build (no SDL) only GL ES.
+#if MYVUM_WITH_SDL
 std::unique_ptr<Renderer> makeWindowRenderer(SDL_Window* window) { return SdlRenderer::forWindow(window); }
 
 std::unique_ptr<Renderer> makeOffscreenRenderer(int width, int height, RenderBackend prefer) {
+    if (prefer == RenderBackend::Gles) return GlesRenderer::offscreen(width, height);
     return SdlRenderer::offscreen(width, height, prefer);
 }
+#else
+std::unique_ptr<Renderer> makeOffscreenRenderer(int width, int height, RenderBackend) {
+    return GlesRenderer::offscreen(width, height);
+}
+#endif
+
+std::unique_ptr<Renderer> makeGlesRenderer() { return GlesRenderer::forCurrentContext(); }
 
 void Renderer::drawQuad(Texture* texture, const Affine& world, const Rect& local, const Vec2 uv[4], Color4B color, Blend blend) {
     Vec2 corners[4] = {world.apply({local.minX(), local.minY()}), world.apply({local.maxX(), local.minY()}),
@@ -24,13 +38,10 @@ bool savePng(const Image& image, const std::string& path) {
         log("Cannot save an empty picture as %s", path.c_str());
         return false;
     }
-    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
-                                                               image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-        log("Cannot save %s: %s", path.c_str(), SDL_GetError());
-        return false;
-    }
-    return true;
+    std::string reason;
+    if (writePngFile(image, path, &reason)) return true;
+    log("Cannot save %s: %s", path.c_str(), reason.c_str());
+    return false;
 }
 
 } // namespace engine

@@ -7,8 +7,6 @@
 
 namespace engine {
 namespace {
-// The eye of the perspective sits this far above the canvas: a 60 degree view of its height.
-constexpr float kEyeToHeight = 1.0f / 1.1566f;
 
 SDL_BlendMode sdlBlend(Blend blend) { return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 } // namespace
@@ -98,17 +96,12 @@ bool SdlRenderer::makeFrameTarget() {
     return frame_ != nullptr;
 }
 
-void SdlRenderer::setView(float unitsW, float unitsH, int pixelsW, int pixelsH) {
-    unitsH_ = unitsH;
-    scaleX_ = unitsW > 0 ? pixelsW / unitsW : 1;
-    scaleY_ = unitsH > 0 ? pixelsH / unitsH : 1;
-    viewCentre_ = {unitsW / 2, unitsH / 2};
-}
-
 void SdlRenderer::drawTree(Node& root) {
     cameras_.clear();
+    drawCalls_ = 0;
     root.visit(*this, Affine::identity());
     cameras_.clear();
+    lastDrawCalls_ = drawCalls_;
 }
 
 void SdlRenderer::drawFrame(Node& root) {
@@ -116,7 +109,7 @@ void SdlRenderer::drawFrame(Node& root) {
     if (headless) SDL_SetRenderTarget(renderer_.get(), frame_.get());
     else SDL_GetRendererOutputSize(renderer_.get(), &outW_, &outH_);
     Size canvas = Director::get().winSize();
-    setView(canvas.width, canvas.height, outW_, outH_);
+    view_ = CanvasView::of(canvas.width, canvas.height, outW_, outH_);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
     drawTree(root);
@@ -135,7 +128,7 @@ Image SdlRenderer::capture(Node& root) {
         if (!makeFrameTarget()) return {};
         SDL_SetRenderTarget(renderer_.get(), frame_.get());
         Size canvas = Director::get().winSize();
-        setView(canvas.width, canvas.height, outW_, outH_);
+        view_ = CanvasView::of(canvas.width, canvas.height, outW_, outH_);
         SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
         SDL_RenderClear(renderer_.get());
         drawTree(root);
@@ -156,11 +149,10 @@ Image SdlRenderer::drawToImage(int width, int height, Color4B clear, const std::
     }
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_.get());
     auto savedCameras = std::move(cameras_);
-    float saved[3] = {unitsH_, scaleX_, scaleY_};
-    Vec2 savedCentre = viewCentre_;
+    CanvasView savedView = view_;
 
     SDL_SetRenderTarget(renderer_.get(), target.get());
-    setView(float(width), float(height), width, height);
+    view_ = CanvasView::of(float(width), float(height), width, height);
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_.get());
@@ -170,10 +162,7 @@ Image SdlRenderer::drawToImage(int width, int height, Color4B clear, const std::
 
     SDL_SetRenderTarget(renderer_.get(), previous);
     cameras_ = std::move(savedCameras);
-    unitsH_ = saved[0];
-    scaleX_ = saved[1];
-    scaleY_ = saved[2];
-    viewCentre_ = savedCentre;
+    view_ = savedView;
     return image;
 }
 
@@ -201,18 +190,18 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::s
     }
     scratch_.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
-        Vec2 p = vertices[i].position;
-        for (auto it = cameras_.rbegin(); it != cameras_.rend(); ++it) p = it->apply(p);
+        Vec2 p = view_.toPixels(throughCameras(cameras_, vertices[i].position));
         const Color4B& c = vertices[i].color;
-        scratch_[i].position = {p.x * scaleX_, (unitsH_ - p.y) * scaleY_};
+        scratch_[i].position = {p.x, p.y};
         scratch_[i].color = {c.r, c.g, c.b, c.a};
         scratch_[i].tex_coord = {vertices[i].uv.x, vertices[i].uv.y};
     }
     SDL_RenderGeometry(renderer_.get(), copy, scratch_.data(), int(count - count % 3), nullptr, 0);
+    ++drawCalls_;
 }
 
 void SdlRenderer::pushCamera(const Node& node, const Affine& parentWorld) {
-    cameras_.emplace_back(node, parentWorld, viewCentre_, unitsH_ * kEyeToHeight);
+    cameras_.emplace_back(node, parentWorld, view_.centre, view_.eyeDistance());
 }
 
 void SdlRenderer::popCamera() {

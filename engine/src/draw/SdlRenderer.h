@@ -2,6 +2,7 @@
 // The renderer on SDL2's 2D API: every node becomes textured triangles (SDL_RenderGeometry).
 // Draws into a window's back buffer, or headless into a target texture that is read back.
 #include "CameraView.h"
+#include "CanvasView.h"
 #include "SdlHandles.h"
 #include "TextureUploads.h"
 #include <engine/Renderer.h>
@@ -25,6 +26,7 @@ public:
     RenderBackend backend() const override { return backend_; }
     void reloadGraphics() override { uploads_->clear(); }
     std::size_t textureCopies() const override { return uploads_->size(); }
+    std::size_t drawCalls() const override { return lastDrawCalls_; }
 
     void drawTriangles(Texture* texture, const Vertex* vertices, std::size_t count, Blend blend) override;
     void pushCamera(const Node& node, const Affine& parentWorld) override;
@@ -33,8 +35,6 @@ public:
 private:
     SdlRenderer();
     bool makeFrameTarget();
-    // Canvas units of the current drawing surface, and its size in pixels.
-    void setView(float unitsW, float unitsH, int pixelsW, int pixelsH);
     void drawTree(Node& root);
     Image readBack(int width, int height);
 
@@ -47,10 +47,10 @@ private:
     sdl::TexturePtr frame_;          // headless output (and captures of a window)
     RenderBackend backend_ = RenderBackend::Software;
     int outW_ = 0, outH_ = 0;
-    float unitsH_ = 0, scaleX_ = 1, scaleY_ = 1;
-    Vec2 viewCentre_;
+    CanvasView view_;
     std::vector<CameraView> cameras_;
     std::vector<SDL_Vertex> scratch_;
+    std::size_t drawCalls_ = 0, lastDrawCalls_ = 0;
 };
 
 } // namespace engine

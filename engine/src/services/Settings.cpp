@@ -29,6 +29,8 @@ const std::map<std::string, std::string>& Settings::defaults() {
         {"ad_unit_fullscreen", ""},
         {"asset_dir", ""},
         {"data_dir", ""},
+        {"frame_step", ""},
+        {"random_seed", ""},
     };
     return table;
 }

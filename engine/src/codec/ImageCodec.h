@@ -1,0 +1,18 @@
+#pragma once
+// Pictures in and out of files: PNG and JPEG decoded to RGBA (rows top first), PNG written.
+// The desktop build decodes with SDL_image, the device build (MYVUM_DEVICE) with stb.
+#include <engine/Image.h>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Nothing (and the reason in *error) when the file or bytes are not a picture we read.
+std::optional<Image> decodeImageFile(const std::string& path, std::string* error);
+std::optional<Image> decodeImageBytes(const std::uint8_t* bytes, std::size_t size, std::string* error);
+// False (the reason in *error) when it cannot be written.
+bool writePngFile(const Image& image, const std::string& path, std::string* error);
+
+} // namespace engine

@@ -1,0 +1,57 @@
+#include "ImageCodec.h"
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cstring>
+#include <memory>
+
+namespace engine {
+namespace {
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+std::optional<Image> toImage(SDL_Surface* decoded, std::string* error) {
+    Surface loaded(decoded);
+    if (!loaded) {
+        if (error) *error = IMG_GetError();
+        return std::nullopt;
+    }
+    // RGBA32 is R, G, B, A in memory whatever the byte order of the machine.
+    Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || rgba->w <= 0 || rgba->h <= 0) {
+        if (error) *error = SDL_GetError();
+        return std::nullopt;
+    }
+    Image image;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    const std::size_t row = std::size_t(rgba->w) * 4;
+    image.rgba.resize(row * std::size_t(rgba->h));
+    SDL_LockSurface(rgba.get());
+    // Rows may be padded in the surface: copy row by row, top row first.
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(image.rgba.data() + row * std::size_t(y),
+                    static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(rgba->pitch) * std::size_t(y), row);
+    SDL_UnlockSurface(rgba.get());
+    return image;
+}
+
+} // namespace
+
+std::optional<Image> decodeImageFile(const std::string& path, std::string* error) { return toImage(IMG_Load(path.c_str()), error); }
+
+std::optional<Image> decodeImageBytes(const std::uint8_t* bytes, std::size_t size, std::string* error) {
+    return toImage(IMG_Load_RW(SDL_RWFromConstMem(bytes, int(size)), 1), error);
+}
+
+bool writePngFile(const Image& image, const std::string& path, std::string* error) {
+    Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height,
+                                                       32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (surface && IMG_SavePNG(surface.get(), path.c_str()) == 0) return true;
+    if (error) *error = SDL_GetError();
+    return false;
+}
+
+} // namespace engine

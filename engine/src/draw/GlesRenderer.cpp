@@ -1,0 +1,331 @@
+#include "GlesRenderer.h"
+#include "DriverLeakGuard.h"
+#include <engine/Director.h>
+#include <engine/Log.h>
+#include <engine/Node.h>
+#include <engine/Texture.h>
+#include <cstddef>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+const char* kVertexShader = R"(
+attribute vec2 a_position;
+attribute vec2 a_uv;
+attribute vec4 a_colour;
+varying vec2 v_uv;
+varying vec4 v_colour;
+void main() {
+    v_uv = a_uv;
+    v_colour = a_colour;
+    gl_Position = vec4(a_position, 0.0, 1.0);
+}
+)";
+
+const char* kFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_uv;
+varying vec4 v_colour;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_uv) * v_colour;
+}
+)";
+
+GLuint compile(GLenum kind, const char* source) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char text[512] = {};
+        glGetShaderInfoLog(shader, sizeof text - 1, nullptr, text);
+        log("GL ES: shader does not compile: %s", text);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+// The same blending as the other backends: colour over what is there, alpha accumulating
+// (render textures keep it); additive light adds colour and leaves alpha alone.
+void setBlend(Blend blend) {
+    if (blend == Blend::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+GLint boundFramebuffer() {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    return bound;
+}
+
+} // namespace
+
+std::unique_ptr<GlesRenderer> GlesRenderer::forCurrentContext() {
+    std::unique_ptr<GlesRenderer> r(new GlesRenderer());
+    if (!r->makeObjects()) return nullptr;
+    r->updateOutputSize();
+    return r;
+}
+
+std::unique_ptr<GlesRenderer> GlesRenderer::offscreen(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    std::unique_ptr<GlesRenderer> r(new GlesRenderer());
+    r->context_ = EglContext::create();
+    if (!r->context_) return nullptr;
+    r->offscreen_ = true;
+    r->outW_ = width;
+    r->outH_ = height;
+    if (!r->makeObjects() || !r->makeTarget(r->frame_, width, height)) return nullptr;
+    return r;
+}
+
+GlesRenderer::~GlesRenderer() {
+    DriverLeakGuard guard;
+    if (context_ && !context_->makeCurrent()) {
+        textures_.forget();
+        return;
+    }
+    dropObjects(true);
+}
+
+bool GlesRenderer::makeObjects() {
+    DriverLeakGuard guard;
+    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader), fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    if (vs && fs) {
+        program_ = glCreateProgram();
+        glAttachShader(program_, vs);
+        glAttachShader(program_, fs);
+        glLinkProgram(program_);
+        GLint linked = 0;
+        glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+        if (!linked) {
+            log("GL ES: the drawing program does not link");
+            glDeleteProgram(program_);
+            program_ = 0;
+        }
+    }
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    if (!program_) return false;
+    positionAt_ = glGetAttribLocation(program_, "a_position");
+    uvAt_ = glGetAttribLocation(program_, "a_uv");
+    colourAt_ = glGetAttribLocation(program_, "a_colour");
+    samplerAt_ = glGetUniformLocation(program_, "u_texture");
+    glGenBuffers(1, &buffer_);
+    // Untextured triangles sample one white texel, so every draw uses the same program.
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    white_ = newGlTexture(GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    return glGetError() == GL_NO_ERROR;
+}
+
+void GlesRenderer::dropObjects(bool deleteThem) {
+    if (deleteThem) {
+        textures_.clear();
+        deleteTarget(frame_);
+        if (white_) glDeleteTextures(1, &white_);
+        if (buffer_) glDeleteBuffers(1, &buffer_);
+        if (program_) glDeleteProgram(program_);
+    } else {
+        textures_.forget();
+    }
+    frame_ = {};
+    program_ = buffer_ = white_ = 0;
+    batch_.clear();
+    batchTexture_ = 0;
+}
+
+void GlesRenderer::reloadGraphics() { dropObjects(false); }
+
+bool GlesRenderer::ready() {
+    if (context_ && !context_->makeCurrent()) return false;
+    if (program_) return true;
+    // A new context: the program, the white texel and the output target are made again here; the
+    // textures follow one by one as they are drawn.
+    if (!makeObjects()) return false;
+    return !offscreen_ || makeTarget(frame_, outW_, outH_);
+}
+
+bool GlesRenderer::makeTarget(Target& target, int width, int height) {
+    DriverLeakGuard guard;
+    if (target.framebuffer && target.width == width && target.height == height) return true;
+    deleteTarget(target);
+    GLint previous = boundFramebuffer();
+    target.colour = newGlTexture(GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.colour, 0);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    target.width = width;
+    target.height = height;
+    if (!complete) {
+        log("GL ES: no drawing target of %d x %d", width, height);
+        deleteTarget(target);
+    }
+    return complete;
+}
+
+void GlesRenderer::deleteTarget(Target& target) {
+    if (target.framebuffer) glDeleteFramebuffers(1, &target.framebuffer);
+    if (target.colour) glDeleteTextures(1, &target.colour);
+    target = {};
+}
+
+void GlesRenderer::updateOutputSize() {
+    if (offscreen_) return;
+    Size frame = Director::get().frameSize();
+    outW_ = int(frame.width);
+    outH_ = int(frame.height);
+}
+
+// Binds the framebuffer and every piece of state this renderer relies on: the host may have
+// changed any of it between frames.
+void GlesRenderer::begin(GLuint framebuffer, int width, int height, Color4B clear) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(clear.r / 255.0f, clear.g / 255.0f, clear.b / 255.0f, clear.a / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glUseProgram(program_);
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1i(samplerAt_, 0);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glEnableVertexAttribArray(GLuint(positionAt_));
+    glEnableVertexAttribArray(GLuint(uvAt_));
+    glEnableVertexAttribArray(GLuint(colourAt_));
+    glVertexAttribPointer(GLuint(positionAt_), 2, GL_FLOAT, GL_FALSE, sizeof(GlVertex),
+                          reinterpret_cast<const void*>(offsetof(GlVertex, x)));
+    glVertexAttribPointer(GLuint(uvAt_), 2, GL_FLOAT, GL_FALSE, sizeof(GlVertex), reinterpret_cast<const void*>(offsetof(GlVertex, u)));
+    glVertexAttribPointer(GLuint(colourAt_), 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GlVertex),
+                          reinterpret_cast<const void*>(offsetof(GlVertex, r)));
+}
+
+void GlesRenderer::drawTree(Node& root) {
+    cameras_.clear();
+    drawCalls_ = 0;
+    root.visit(*this, Affine::identity());
+    flush();
+    cameras_.clear();
+    lastDrawCalls_ = drawCalls_;
+}
+
+void GlesRenderer::drawFrame(Node& root) {
+    if (!ready()) return;
+    updateOutputSize();
+    GLuint target = offscreen_ ? frame_.framebuffer : GLuint(boundFramebuffer());
+    Size canvas = Director::get().winSize();
+    view_ = CanvasView::of(canvas.width, canvas.height, outW_, outH_);
+    begin(target, outW_, outH_, {0, 0, 0, 255});
+    drawTree(root);
+    textures_.sweep();
+}
+
+Image GlesRenderer::capture(Node& root) {
+    if (!ready()) return {};
+    updateOutputSize();
+    if (!makeTarget(frame_, outW_, outH_)) return {};
+    GLint previous = boundFramebuffer();
+    Size canvas = Director::get().winSize();
+    view_ = CanvasView::of(canvas.width, canvas.height, outW_, outH_);
+    begin(frame_.framebuffer, outW_, outH_, {0, 0, 0, 255});
+    drawTree(root);
+    Image image = readBack(outW_, outH_);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    textures_.sweep();
+    return image;
+}
+
+Image GlesRenderer::drawToImage(int width, int height, Color4B clear, const std::function<void(Renderer&)>& draw) {
+    if (width <= 0 || height <= 0 || !ready()) return {};
+    flush();
+    Target target;
+    if (!makeTarget(target, width, height)) return {};
+    GLint previous = boundFramebuffer();
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    auto savedCameras = std::move(cameras_);
+    CanvasView savedView = view_;
+
+    view_ = CanvasView::of(float(width), float(height), width, height);
+    begin(target.framebuffer, width, height, clear);
+    cameras_.clear();
+    draw(*this);
+    flush();
+    Image image = readBack(width, height);
+
+    deleteTarget(target);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    cameras_ = std::move(savedCameras);
+    view_ = savedView;
+    return image;
+}
+
+// GL reads rows from the bottom; pictures are kept top row first.
+Image GlesRenderer::readBack(int width, int height) {
+    Image image;
+    image.width = width;
+    image.height = height;
+    std::size_t row = std::size_t(width) * 4;
+    std::vector<std::uint8_t> upsideDown(row * height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
+    if (GLenum error = glGetError(); error != GL_NO_ERROR) {
+        log("Reading pixels back failed: GL error 0x%x", unsigned(error));
+        return {};
+    }
+    image.rgba.resize(upsideDown.size());
+    for (int y = 0; y < height; ++y) std::memcpy(&image.rgba[y * row], &upsideDown[(height - 1 - y) * row], row);
+    return image;
+}
+
+void GlesRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::size_t count, Blend blend) {
+    count -= count % 3;
+    if (count == 0 || !program_) return;
+    GLuint name = white_;
+    if (texture) {
+        // A texture about to change under a pending run of it must draw the run first.
+        if (!batch_.empty() && textures_.needsUpload(texture)) flush();
+        name = textures_.get(texture);
+        if (!name) return;
+    }
+    if (!batch_.empty() && (name != batchTexture_ || blend != batchBlend_)) flush();
+    batchTexture_ = name;
+    batchBlend_ = blend;
+    for (std::size_t i = 0; i < count; ++i) {
+        Vec2 p = view_.toPixels(throughCameras(cameras_, vertices[i].position));
+        const Color4B& c = vertices[i].color;
+        batch_.push_back({p.x / view_.pixelsW * 2 - 1, 1 - p.y / view_.pixelsH * 2, vertices[i].uv.x, vertices[i].uv.y, c.r, c.g, c.b, c.a});
+    }
+}
+
+void GlesRenderer::flush() {
+    if (batch_.empty()) return;
+    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    setBlend(batchBlend_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch_.size() * sizeof(GlVertex)), batch_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch_.size()));
+    ++drawCalls_;
+    batch_.clear();
+}
+
+void GlesRenderer::pushCamera(const Node& node, const Affine& parentWorld) {
+    cameras_.emplace_back(node, parentWorld, view_.centre, view_.eyeDistance());
+}
+
+void GlesRenderer::popCamera() {
+    if (!cameras_.empty()) cameras_.pop_back();
+}
+
+} // namespace engine

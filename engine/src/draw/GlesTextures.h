@@ -1,0 +1,44 @@
+#pragma once
+// The GL ES copies of the engine's textures in the current context. Uploads lazily, again when a
+// texture's version changes, and holds a reference to each texture it copied so the pointer key
+// can never be reused by another; sweep() lets go of textures nobody else holds. forget() drops
+// every name without deleting it, for a context that is gone.
+#include <GLES2/gl2.h>
+#include <engine/Texture.h>
+#include <unordered_map>
+
+namespace engine {
+
+// A new texture name, bound, with clamped edges and the given filter (sizes need not be powers of
+// two in GL ES 2 that way, as long as there are no mipmaps).
+GLuint newGlTexture(GLint filter);
+
+class GlesTextures {
+public:
+    GlesTextures() = default;
+    ~GlesTextures() { clear(); }
+    GlesTextures(const GlesTextures&) = delete;
+    GlesTextures& operator=(const GlesTextures&) = delete;
+
+    // The GL name for it, uploaded now if needed; 0 when the upload fails.
+    GLuint get(Texture* texture);
+    // Whether get() would upload it now (no copy yet, or an older version).
+    bool needsUpload(const Texture* texture) const;
+    void sweep();
+    // Deletes every copy (the context is still there).
+    void clear();
+    // Forgets every copy: the context they belonged to was lost with them.
+    void forget() { entries_.clear(); }
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        Ptr<Texture> texture;
+        unsigned version = 0;
+        GLuint name = 0;
+        int width = 0, height = 0;
+    };
+    std::unordered_map<const Texture*, Entry> entries_;
+};
+
+} // namespace engine

@@ -1,0 +1,22 @@
+package com.plorvane.engine;
+
+// Stands in for the host's engine helper: answers with the folders and the language the test
+// hands over as system properties, and records the links the native side asks it to open.
+public class EngineHelper {
+    private static final StringBuilder calls = new StringBuilder();
+
+    public static String takeCalls() {
+        String all = calls.toString();
+        calls.setLength(0);
+        return all;
+    }
+
+    public static String getFilesDir() { return System.getProperty("myvum.files"); }
+    public static String getAssetDir() { return System.getProperty("myvum.assets"); }
+    public static String getDeviceLanguage() { return System.getProperty("myvum.language"); }
+
+    public static void openURL(String url) {
+        if (calls.length() > 0) calls.append('|');
+        calls.append("openURL(").append(url).append(')');
+    }
+}
