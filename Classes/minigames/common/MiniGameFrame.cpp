@@ -171,7 +171,7 @@ void MiniGameFrame::onTouchesBegan(const engine::TouchSet& touches) {
 
 bool MiniGameFrame::Start_Test() {
     if (Is_Game_Started || !Play_Button || !Play_Button->boundingBox().containsPoint(Touch_Point)) return false;
-    audio().playEffect("menu box button.ogg");
+    if (Settings_.Click_On_Play) audio().playEffect("menu box button.ogg");
     Is_Game_Started = true;
     Play_Button->setScale(0);
     if (Tutorial_Overlay) Tutorial_Overlay->setScale(0);
@@ -204,12 +204,14 @@ void MiniGameFrame::Pause_Action(engine::Ref*) {
     if (Pause_Item) Pause_Item->setNormalImage(zubnodes::image("Zub_pause-button.png"));
     // A resume before the freeze has happened must not let the freeze happen afterwards.
     unschedule(&MiniGameFrame::Stop_All_Animation);
-    resumeSchedulerAndActions();
+    Resume_All_Animation();
     store().setBool(kPausedKey, false);
     store().flush();
 }
 
 void MiniGameFrame::Stop_All_Animation(float) { pauseSchedulerAndActions(); }
+
+void MiniGameFrame::Resume_All_Animation() { resumeSchedulerAndActions(); }
 
 void MiniGameFrame::Clear_Pause_Flag() {
     if (!store().getBool(kPausedKey)) return;

@@ -71,6 +71,7 @@ struct MiniGameSettings {
     engine::Vec2 Play_Button_Position{384, 292};
     bool Click_Before_Leaving = false;         // "menu box button.ogg" as the last step before leaving
     bool Coins_Before_Best = false;            // add the coins before the best score is compared
+    bool Click_On_Play = true;                 // "menu box button.ogg" when the play button starts the game
 };
 
 class MiniGameFrame : public engine::Layer {
@@ -132,8 +133,10 @@ public:
     // start. Returns whether it did. Run on every touch began (a game may run it elsewhere).
     bool Start_Test();
     void Pause_Action(engine::Ref* sender);
-    // Holds the layer's own timers and actions (children keep theirs).
-    void Stop_All_Animation(float dt = 0);
+    // Holds the layer's own timers and actions (children keep theirs); a game may hold more.
+    virtual void Stop_All_Animation(float dt = 0);
+    // The resume half of the pause toggle: lets go of what Stop_All_Animation held.
+    virtual void Resume_All_Animation();
     void Level_Action(engine::Ref* sender);
     void Back_Action(engine::Ref* sender);
     void Retry_Action(engine::Ref* sender);
