@@ -19,6 +19,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -986,8 +987,6 @@ public:
     void Show_No_Potion();
     // The effect of kind k on an accepting pet; false when the potion is refused and kept.
     bool Give_Potion(int kind);
-    // the level-up of the magic mushroom (it comes with the stars and levels)
-    void Increse_Vum_Level(int add_level);
     // game room (ZubPlayarea_GameroomPlay.cpp; the ball's world in ZubPlayarea_BallWorld.cpp)
     void Page_Gameroom_Activity(int direction);
     // A tap while the rope runs and the pet is idle: the pet jumps it.
@@ -1017,10 +1016,6 @@ public:
     // photo (ZubPlayarea_Photo.cpp)
     void Create_Photo_Panel();
     void Photosave_Action(engine::Ref* sender);
-    // gift popup's buttons (ZubPlayarea_GiftButtons.cpp)
-    void Use_Gift_Action(engine::Ref* sender);
-    void Use_Gift_Later_Action(engine::Ref* sender);
-    void Facebook_Share_Gift_Action(engine::Ref* sender);
     // identity card and pet chooser (ZubPlayarea_IdCard.cpp)
     void Create_Zub_Id_Card();
     void editBoxEditingDidBegin(engine::EditBox* box) override;
@@ -1111,6 +1106,75 @@ public:
     // The food type's name 1..5 (ZubPlayarea_Texts.cpp).
     std::string Get_Food_Item_Text(int type) const;
 
+    // --- Food menu, catalogue, cart and feeding (ZubPlayarea_FoodMenu.cpp, _FoodCart.cpp,
+    //     _Feeding.cpp) --------------------------------------------------------------------------------
+    // The nodes of one food page (type 1 meals, 2 drinks, 3 fruits, 4 veggies, 5 sweets), bound to
+    // that page's own fields so one piece of code serves all five.
+    struct Food_Page {
+        int Type;
+        engine::Layer*& Panel;
+        engine::Menu*& Close_Menu;
+        engine::MenuItem*& Close_Button;
+        engine::Menu*& Back_Menu;
+        engine::MenuItem*& Back_Button;
+        std::span<engine::Layer*> Item_Layers;
+        std::span<engine::Sprite*> Item_Sprites, Count_Sprites, Star_Sprites;
+        std::span<engine::LabelTTF*> Name_TTF;
+        std::span<engine::LabelBMFont*> Name_BMF;
+        std::span<engine::LabelTTF*> Count_Labels;
+        std::span<engine::LabelTTF*> Level_TTF;
+        std::span<engine::LabelBMFont*> Level_BMF;
+        std::span<engine::LabelTTF*> Food_Gain_TTF;
+        std::span<engine::LabelBMFont*> Food_Gain_BMF;
+        std::span<engine::LabelTTF*> Love_Gain_TTF;
+        std::span<engine::LabelBMFont*> Love_Gain_BMF;
+        std::span<engine::Menu*> Buy_Menus;
+        std::span<engine::MenuItem*> Buy_Buttons;
+        std::span<engine::LabelTTF*> Price_TTF;
+        std::span<engine::LabelBMFont*> Price_BMF;
+        std::span<engine::LabelTTF*> Unlock_TTF;
+        std::span<engine::LabelBMFont*> Unlock_BMF;
+    };
+    Food_Page Food_Page_Of(int type);
+    void Create_Food_Page(int type);
+    static int Get_Food_Type(int index);
+    static int Get_Food_Index(int index);
+    // The translated name of item n - 1 of a type.
+    std::string Get_Food_Text(int type, int n) const;
+    // Kinds of food in the cart (not units).
+    int Get_Food_Cart_Item_Count() const;
+    void Buy_Meal_Action(engine::Ref* sender);
+    void Buy_Drinks_Action(engine::Ref* sender);
+    void Buy_Fruits_Action(engine::Ref* sender);
+    void Buy_Veggies_Action(engine::Ref* sender);
+    void Buy_Sweets_Action(engine::Ref* sender);
+    // Buys one unit of the food behind a page's buy button, or unlocks it when it is locked.
+    void Buy_Food(int type, engine::Ref* sender);
+    // The plate shows food g and its cart count; the caption alone is "NAME (count)".
+    void Show_Food_On_Plate(int food);
+    std::string Food_Plate_Text(int food) const;
+    // A page item's unlocked look: buy button, no lock star, level or caption, its price upright.
+    void Show_Food_Unlocked(int type, int item);
+    // The number a page label of the current variant shows (level, gains, price).
+    static int Food_Label_Number(const engine::LabelTTF* ttf, const engine::LabelBMFont* bmf);
+    void Do_Food_Progress();
+    // Where a dragged food opens the mouth: the body's corner, the size of the face's box.
+    engine::Rect Mouth_Area() const;
+    // Catch-up after a level-up: every food below the level is unlocked, on its page too.
+    void Check_Unlock_2(float dt = 0);
+
+    // --- Stars, levels and the three popups (ZubPlayarea_Levels.cpp, ZubPlayarea_Popups.cpp) ----------
+    void Update_Zub_Level();
+    void Increse_Vum_Level(int add_level);
+    // Unlocks every catalogue item of `level` and shows the thumbs of the new pictures.
+    void Unlock_Items_Of_Level(int level);
+    void Level_Up_OK_Action(engine::Ref* sender);
+    void Open_NEC_Popup();
+    // The gift popup's buttons (ZubPlayarea_GiftButtons.cpp).
+    void Use_Gift_Action(engine::Ref* sender);
+    void Use_Gift_Later_Action(engine::Ref* sender);
+    void Facebook_Share_Gift_Action(engine::Ref* sender);
+
     // ==============================================================================================
     // Loading, saving, meters, frame update, expressions and idle animations
     // ==============================================================================================
@@ -1142,10 +1206,6 @@ public:
     void Update_Zub_Love();
     void Update_Zub_Food();
     void Update_Zub_Energy();
-    // The star step of every reward and purchase, and the popup of a purchase short of coins
-    // (they come with the stars and levels).
-    void Update_Zub_Level();
-    void Open_NEC_Popup();
     void Do_Coin_Animation();
     // The rising coin of a reward at `at`, without the meter steps or the sound.
     void Show_Coin_Reward(engine::Vec2 at);

@@ -295,8 +295,9 @@ void ZubPlayarea::Lip_Out_Expression() {
     Request_Expression_Reset(1.5f);
 }
 
-// The star step of a bite under 90 % food belongs to the levels and is added with them.
+// A bite while the pet is not yet well fed earns a star step first.
 void ZubPlayarea::Eating_Expression() {
+    if (Meter_Percentage(Meter::Food) < 90) Update_Zub_Level();
     Is_Mouth_Open = false;
     Idle_Animation_On = false;
     Zub_Part_Sprites[Lips]->runAction(frames(numbered("Zub_lips_happy_", {1, 2, 3, 3, 2, 1}), 0.04f, false, 2));

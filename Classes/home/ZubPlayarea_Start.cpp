@@ -1,5 +1,6 @@
 // The start-up sequence: loading cover, cache purge, defaults, first-run keys, the stored basics,
 // the first half of the scene at once and the rest on a timed schedule.
+#include "home/FoodCatalogue.h"
 #include "home/SwellingLayer.h"
 #include "home/ZubPlayarea.h"
 #include "home/ZubStoreKeys.h"
@@ -147,9 +148,14 @@ void ZubPlayarea::Set_Defaults() {
     Is_Jump_Game_On = false;
 }
 
-// Food prices and unlock costs (filled by the food catalogue; until then zero), and the clothes
-// and room palettes.
-void ZubPlayarea::Fill_Catalogue_Tables() { Fill_Catalogue_Palettes(); }
+// Food prices and unlock costs, and the clothes and room palettes.
+void ZubPlayarea::Fill_Catalogue_Tables() {
+    for (int g = 0; g < kFoodCount; ++g) {
+        Food_Prices[std::size_t(g)] = food::Row(g).Price;
+        Food_Unlock_Costs[std::size_t(g)] = food::Row(g).Unlock_Cost;
+    }
+    Fill_Catalogue_Palettes();
+}
 
 // The flag goes last, so a run stopped half-way through writes everything again next time.
 // Every date and time comes from the one moment the home started at.

@@ -78,9 +78,9 @@ void ZubPlayarea::onTouchesBegan(const engine::TouchSet& touches) {
         if (Visible_Potion != -1 && hit(Potion_Sprite, at)) Pick_Up_Potion();
     }
 
-    // A hidden plate holds no food, so there is nothing to pick up.
+    // A hidden plate holds no food, so there is nothing to pick up; nor is there under a panel.
     if (Current_View == 4 && Food_Plate_Sprite && Visible_Food_Item != -1 && hit(Food_Plate_Sprite.get(), at) &&
-        Food_Drag_State == 0 && Decor_Panel_Level == 0)
+        Food_Drag_State == 0 && Decor_Panel_Level == 0 && Is_Room_Touch_On)
         Pick_Up_Food();
 
     if (Current_View != 2) return;
@@ -155,16 +155,11 @@ void ZubPlayarea::onTouchesMoved(const engine::TouchSet& touches) {
 
     if (Food_Drag_State == 1 && Food_Plate_Sprite) {
         Food_Plate_Sprite->setPosition(at);
-        auto* body = Zub_Part_Sprites[0];
-        auto* face = Zub_Part_Sprites[11];
-        if (body && face) {
-            const engine::Rect mouth{body->position().x, body->position().y, face->boundingBox().size.width,
-                                     face->boundingBox().size.height};
-            if (mouth.containsPoint(at) && !Is_Mouth_Open)
-                Mouth_Open_Expression();
-            else if (!mouth.containsPoint(at) && Is_Mouth_Open)
-                Mouth_Close_Expression();
-        }
+        const engine::Rect mouth = Mouth_Area();
+        if (mouth.containsPoint(at) && !Is_Mouth_Open)
+            Mouth_Open_Expression();
+        else if (!mouth.containsPoint(at) && Is_Mouth_Open)
+            Mouth_Close_Expression();
     }
 
     Scroll_Decor_Pages();

@@ -169,7 +169,11 @@ TEST_F(ZubTouchTest, DailyGiftTapWaitsForTheGiftPopup) {
     for (bool popup : {false, true}) {
         SCOPED_TRACE(popup ? "with the popup" : "without the popup");
         auto* home = openPlayedHome();
-        if (popup) standInPanel(home->Gift_Panel);
+        // The home builds its gift popup at 1.0 s; a home without one stands for a popup missing.
+        if (popup)
+            standInPanel(home->Gift_Panel);
+        else
+            home->Gift_Panel = nullptr;
         home->Give_Daily_Gift();
         rig_.advance(2);   // the box has landed
         const engine::Vec2 landed = home->Daily_Gift_Sprite->position();

@@ -294,11 +294,16 @@ TEST_F(ZubClosetDecorTest, UnlockingOpensOneColourAndBuyingChargesThePriceAndSav
     EXPECT_EQ(home->Unlock_Panel_Nodes[1]->opacity(), 255);
     EXPECT_EQ(picture(home->Closet_Color_Stars[5]), "Zub_Shop_Button.png");
 
-    // Short of coins: nothing changes.
+    // Short of coins: the not-enough-coins popup opens and nothing changes.
     tapBuyTag();
+    EXPECT_EQ(home->Not_Enough_Coins_Popup->position().y, 0);
     EXPECT_EQ(home->Coin_Count, 0);
     EXPECT_FALSE(flag("ZUB_1_NOSE_1_COLOR_5_BOUGHT"));
     EXPECT_FALSE(flag("ZUB_1_IS_WEAR_FOR_THUMB_3"));
+    // Its cancel button puts it away and the closet answers again.
+    tapOn(home->Nec_Close_Button);
+    rig_.step();
+    EXPECT_LT(home->Not_Enough_Coins_Popup->position().y, 0);
 
     home->Coin_Count = 350;
     tapBuyTag();

@@ -164,3 +164,21 @@ TEST_F(ZubMinigameListTest, GetItClosesTheKitchenPagesAndOpensTheListWhenThePetH
         EXPECT_EQ(played("When removes tongue.ogg"), energy < 15);
     }
 }
+
+TEST_F(ZubMinigameListTest, GetItFromTheClosetClosesItAndOpensTheList) {
+    auto* home = openPlayedHome();
+    home->Jump_To_View(3);
+    rig_.advance(0.5);
+    setEnergy(80);
+    tapOn(home->Closet_Open_Button);
+    rig_.advance(0.3);
+    ASSERT_GT(home->Closet_State, 0);
+    ASSERT_TRUE(ZubPlayarea::Is_Panel_Open(home->Closet_Panel));
+    openNotEnoughCoins();
+    home->Not_Enough_Coins_Popup_Action(home->Nec_Play_Button);
+    rig_.advance(0.3);
+    EXPECT_EQ(home->Closet_State, 0);
+    EXPECT_FALSE(ZubPlayarea::Is_Panel_Open(home->Closet_Panel));
+    EXPECT_TRUE(listOpen());
+    EXPECT_EQ(title(), "MINI GAMES");
+}

@@ -112,12 +112,16 @@ TEST_F(ZubPotionsTest, BuyingShowsTheNewKindAndBothArrowsOnceTwoKindsAreHeld) {
     EXPECT_TRUE(home->Potion_Next_Menu->isVisible());
     EXPECT_TRUE(home->Potion_Prev_Menu->isVisible());
 
-    // 300 coins with 150 left: nothing bought.
+    // 300 coins with 150 left: nothing bought; the not-enough-coins popup opens over the shop.
     rig_.tap(buy(2).x, buy(2).y);
     rig_.step();
     EXPECT_EQ(stored("Coins"), 150);
     EXPECT_EQ(stored("Zub_1_POTION_CART_2"), 0);
     EXPECT_EQ(home->Visible_Potion, 1);
+    ASSERT_TRUE(ZubPlayarea::Is_Panel_Open(home->Not_Enough_Coins_Popup));
+    tapOn(home->Nec_Close_Button);
+    rig_.step();
+    EXPECT_FALSE(ZubPlayarea::Is_Panel_Open(home->Not_Enough_Coins_Popup));
 
     tapOn(home->Potion_Close_Button);
     rig_.step();
