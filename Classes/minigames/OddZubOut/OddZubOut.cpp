@@ -158,11 +158,7 @@ void OddZubOut::onTouchesEnded(const engine::TouchSet& touches) {
 }
 
 void OddZubOut::Timer(float) {
-    if (Time_Left > 0) {
-        --Time_Left;
-        Show_Time();
-        return;
-    }
+    if (Tick_Countdown()) return;
     // Only the clock stops: a turn change already asked for still deals under the score card.
     unschedule(&MiniGameFrame::Timer);
     Create_Level_Complete();

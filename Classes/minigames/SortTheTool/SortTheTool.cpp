@@ -30,6 +30,7 @@ MiniGameSettings settings() {
     s.Countdown_Seconds = 60;
     s.Coins_Divisor = 3;
     s.Play_Button_Position = {384, 302};
+    s.Red_Time_From = 9;
     return s;
 }
 
@@ -226,18 +227,8 @@ void SortTheTool::fadeOut(float) {
     Wrong_Mark->runAction(engine::FadeOut::create(0.2f));
 }
 
-void SortTheTool::Show_Time() {
-    if (!Time_Label) return;
-    Time_Label->setString(minigame::Get_Timer_String(Time_Left));
-    if (Time_Left <= 9) Time_Label->setColor({255, 0, 0});
-}
-
 void SortTheTool::Timer(float) {
-    if (Time_Left > 0) {
-        --Time_Left;
-        Show_Time();
-        return;
-    }
+    if (Tick_Countdown()) return;
     unscheduleAllSelectors();
     stopAllActions();
     Create_Level_Complete();

@@ -20,7 +20,6 @@ public:
     void onTouchesMoved(const engine::TouchSet& touches) override;
     void onTouchesEnded(const engine::TouchSet& touches) override;
     void Timer(float dt) override;
-    void Show_Time() override;
 
     void randomBox(float dt = 0);
     void addBox3(float dt = 0);

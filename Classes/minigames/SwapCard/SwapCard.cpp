@@ -2,7 +2,6 @@
 
 #include "home/ZubNodes.h"
 #include "minigames/common/MiniGameRegistry.h"
-#include "minigames/common/MiniGameRules.h"
 
 #include <engine/ActionInstant.h>
 #include <engine/ActionInterval.h>
@@ -28,6 +27,7 @@ MiniGameSettings settings() {
     s.Screen_Name = "SwapCard";
     s.Countdown_Seconds = 60;
     s.Play_Button_Position = {384, 302};
+    s.Red_Time_From = 9;
     return s;
 }
 
@@ -196,18 +196,8 @@ void SwapCard::End_Game() {
     Create_Level_Complete();
 }
 
-void SwapCard::Show_Time() {
-    if (!Time_Label) return;
-    Time_Label->setString(minigame::Get_Timer_String(Time_Left));
-    if (Time_Left <= 9) Time_Label->setColor({255, 0, 0});
-}
-
 void SwapCard::Timer(float) {
-    if (Time_Left > 0) {
-        --Time_Left;
-        Show_Time();
-        return;
-    }
+    if (Tick_Countdown()) return;
     unscheduleAllSelectors();
     stopAllActions();
     Game_Score = swapcard::Score(Board.Card_Open);

@@ -17,7 +17,6 @@ public:
     void Game_Touches_Began(const engine::TouchSet& touches) override;
     void onTouchesEnded(const engine::TouchSet& touches) override;
     void Timer(float dt) override;
-    void Show_Time() override;
 
     void RND_NO_GENERATOR();
     void RND_CARD_POSITION();

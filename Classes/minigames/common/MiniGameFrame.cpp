@@ -73,11 +73,7 @@ engine::Scene* MiniGameFrame::Retry_Scene() const {
 }
 
 void MiniGameFrame::Timer(float) {
-    if (Time_Left > 0) {
-        --Time_Left;
-        Show_Time();
-        return;
-    }
+    if (Tick_Countdown()) return;
     unscheduleAllSelectors();
     stopAllActions();
     Create_Level_Complete();
@@ -85,7 +81,16 @@ void MiniGameFrame::Timer(float) {
 }
 
 void MiniGameFrame::Show_Time() {
-    if (Time_Label) Time_Label->setString(minigame::Get_Timer_String(Time_Left));
+    if (!Time_Label) return;
+    Time_Label->setString(minigame::Get_Timer_String(Time_Left));
+    if (Settings_.Red_Time_From >= 0 && Time_Left <= Settings_.Red_Time_From) Time_Label->setColor({255, 0, 0});
+}
+
+bool MiniGameFrame::Tick_Countdown() {
+    if (Time_Left <= 0) return false;
+    --Time_Left;
+    Show_Time();
+    return true;
 }
 
 // --- Builders -----------------------------------------------------------------------------------------

@@ -72,6 +72,7 @@ struct MiniGameSettings {
     bool Click_Before_Leaving = false;         // "menu box button.ogg" as the last step before leaving
     bool Coins_Before_Best = false;            // add the coins before the best score is compared
     bool Click_On_Play = true;                 // "menu box button.ogg" when the play button starts the game
+    int Red_Time_From = -1;                    // the countdown turns red from this many seconds left; -1: never
 };
 
 class MiniGameFrame : public engine::Layer {
@@ -110,6 +111,8 @@ public:
     virtual engine::Scene* Retry_Scene() const;
     // The countdown tick (every 1.0 s once started).
     virtual void Timer(float dt);
+    // One second off the countdown, shown; false on the tick after it reached 00 : 00.
+    bool Tick_Countdown();
     // Writes Time_Left into the time display.
     virtual void Show_Time();
 
