@@ -118,9 +118,12 @@ engine::Node* ZubPlayarea::Meter_Node(Meter meter) const {
 #endif
 }
 
+// Only a fill counts: the low-energy pulse runs on the bar for as long as the energy stays low, and
+// if it counted, energy a mini-game's retry took from the store would never be read back and the
+// next save would put the old value back.
 bool ZubPlayarea::Is_Meter_Animating(Meter meter) const {
     auto* node = Meter_Node(meter);
-    return node && node->numberOfRunningActions() > 0;
+    return node && node->actionByTag(kMeterAnimationTag) != nullptr;
 }
 
 // --- The save -------------------------------------------------------------------------------------

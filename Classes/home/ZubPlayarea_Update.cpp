@@ -62,7 +62,7 @@ void ZubPlayarea::update(float) {
     if (!Is_Meter_Animating(Meter::Love))
         Set_Meter_Percentage(Meter::Love, float(store().getInt(zubkeys::loveProgress(Zub_Number))));
 
-    // While the energy pulses, its bar runs actions and the stored energy is not read back.
+    // The low-energy pulse: it starts once the energy is 15 or less and stops above.
     if (auto* bar = Meter_Node(Meter::Energy)) {
         switch (Pulse_Rule(Meter_Percentage(Meter::Energy), bar->numberOfRunningActions() > 0, kLowEnergy, kLowEnergy)) {
         case Pulse_Change::Start:
