@@ -48,8 +48,7 @@ BasketFruit::BasketFruit() : MiniGameFrame(settings()) {}
 
 void BasketFruit::Setup_Scene() {
     auto& director = engine::Director::get();
-    director.textures().removeAll();
-    director.textures().purge();
+    Empty_Texture_Cache();
     Window_Size = director.winSize();
     Scale_X = 1;
     Scale_Y = 1;

@@ -42,8 +42,7 @@ FlappyFruit::FlappyFruit() : MiniGameFrame(settings()) {}
 
 void FlappyFruit::Setup_Scene() {
     auto& director = engine::Director::get();
-    director.textures().removeAll();
-    director.textures().purge();
+    Empty_Texture_Cache();
     Window_Size = director.winSize();
     Next_Pillar_Tag = flappy::kFirstPillarTag;
     Scale_X = 1;

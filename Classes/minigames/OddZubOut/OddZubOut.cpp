@@ -42,9 +42,7 @@ std::string facePicture(int face) { return "zub (" + std::to_string(face) + ").p
 OddZubOut::OddZubOut() : MiniGameFrame(settings()) {}
 
 void OddZubOut::Setup_Scene() {
-    auto& director = engine::Director::get();
-    director.textures().removeAll();
-    director.textures().purge();
+    Empty_Texture_Cache();
     Round = {};
 
     for (const char* picture : {"Zub_Sky.png", "Zub_BG.png"}) {

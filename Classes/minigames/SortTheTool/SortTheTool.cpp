@@ -14,7 +14,6 @@
 #include <engine/ScaleActions.h>
 #include <engine/Sequence.h>
 #include <engine/Spawn.h>
-#include <engine/TextureCache.h>
 
 namespace {
 
@@ -59,9 +58,7 @@ bool SortTheTool::init() {
 }
 
 void SortTheTool::Setup_Scene() {
-    auto& director = engine::Director::get();
-    director.textures().removeAll();
-    director.textures().purge();
+    Empty_Texture_Cache();
     Active_Kinds = 2;
     engine::log("Portrait");
 

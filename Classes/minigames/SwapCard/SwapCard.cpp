@@ -11,7 +11,6 @@
 #include <engine/Log.h>
 #include <engine/ScaleActions.h>
 #include <engine/Sequence.h>
-#include <engine/TextureCache.h>
 
 #include <string>
 
@@ -42,9 +41,7 @@ engine::FiniteTimeAction* wait(float seconds) { return engine::DelayTime::create
 SwapCard::SwapCard() : MiniGameFrame(settings()) {}
 
 void SwapCard::Setup_Scene() {
-    auto& director = engine::Director::get();
-    director.textures().removeAll();
-    director.textures().purge();
+    Empty_Texture_Cache();
     Board = {};
 
     auto* background = zubnodes::image("Zub_Backgraound_memory.png");

@@ -11,7 +11,6 @@
 #include <engine/Repeat.h>
 #include <engine/ScaleActions.h>
 #include <engine/Sequence.h>
-#include <engine/TextureCache.h>
 
 #include <cmath>
 #include <string>
@@ -38,8 +37,7 @@ Zub_Slide::Zub_Slide() : MiniGameFrame(settings()) {}
 
 void Zub_Slide::Setup_Scene() {
     auto& director = engine::Director::get();
-    director.textures().removeAll();
-    director.textures().purge();
+    Empty_Texture_Cache();
     Star_Age = 0;
     Time_Left = 60;
 

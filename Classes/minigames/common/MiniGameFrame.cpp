@@ -17,6 +17,7 @@
 #include <engine/Repeat.h>
 #include <engine/Sprite.h>
 #include <engine/Store.h>
+#include <engine/TextureCache.h>
 
 #include <string>
 
@@ -137,6 +138,8 @@ void MiniGameFrame::Create_Top_Bar() {
     Time_Label->setPosition(Time_Button->contentSize().width / 1.5f, panel.height / 3.5f);
     Time_Button->addChild(Time_Label, 10);
 }
+
+void MiniGameFrame::Empty_Texture_Cache() { director().textures().removeAll(); }
 
 void MiniGameFrame::Create_Tutorial_Overlay() {
     Tutorial_Overlay = zubnodes::image("Zub_Back_Black_Part.png");

@@ -126,6 +126,8 @@ public:
     void Create_Pause_And_Leave(int leaveZ = 0);
     // Built by init() after Setup_Scene().
     void Create_Tutorial_Overlay();
+    // Drops every texture from the texture cache, for the games that start on an empty one.
+    void Empty_Texture_Cache();
 
     // --- Frame operations ------------------------------------------------------------------------
     void onTouchesBegan(const engine::TouchSet& touches) override;
