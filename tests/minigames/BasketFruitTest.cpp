@@ -1,6 +1,6 @@
 // Fruit basket played as a player does: the play button, then the basket dragged under the balls.
 #include "MiniGameFixture.h"
-#include "minigames/BasketFruit/BasketFruit.h"
+#include "minigames/FruitBasket/BasketFruit.h"
 #include "minigames/common/MiniGameRegistry.h"
 
 #include <engine/Label.h>

@@ -1,4 +1,4 @@
-#include "minigames/BasketFruit/BasketRules.h"
+#include "minigames/FruitBasket/BasketRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "minigames/GameLayer_Jumping/BounceRules.h"
+#include "minigames/FruitBounce/BounceRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "minigames/HelloWorld/BubbleGridRules.h"
+#include "minigames/BubbleShooter/BubbleGridRules.h"
 
 #include <engine/Clock.h>
 

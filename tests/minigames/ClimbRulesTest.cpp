@@ -1,4 +1,4 @@
-#include "minigames/GameLayer/ClimbRules.h"
+#include "minigames/PlatformClimb/ClimbRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Platform climb played as a player does: the play button, then tilt only, until the pet falls.
 #include "MiniGameFixture.h"
 #include "TiltPlay.h"
-#include "minigames/GameLayer/GameLayer.h"
+#include "minigames/PlatformClimb/GameLayer.h"
 #include "minigames/common/MiniGameRegistry.h"
 
 #include <engine/Label.h>

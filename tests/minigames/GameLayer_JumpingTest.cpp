@@ -1,7 +1,7 @@
 // Fruit bounce played as a player does: the play button, then tilt only, until the pet falls.
 #include "MiniGameFixture.h"
 #include "TiltPlay.h"
-#include "minigames/GameLayer_Jumping/GameLayer_Jumping.h"
+#include "minigames/FruitBounce/GameLayer_Jumping.h"
 #include "minigames/common/MiniGameRegistry.h"
 
 #include <engine/Label.h>

@@ -2,7 +2,7 @@
 // shot caught by the grid with a new ball after it, the side-wall bounce, a shot that outran the
 // grid in one long frame, and the end of the clock.
 #include "MiniGameFixture.h"
-#include "minigames/HelloWorld/HelloWorld.h"
+#include "minigames/BubbleShooter/HelloWorld.h"
 
 #include <engine/Sprite.h>
 

@@ -1,4 +1,4 @@
-#include "minigames/Matching/MatchingRules.h"
+#include "minigames/TileMatching/MatchingRules.h"
 
 #include <gtest/gtest.h>
 

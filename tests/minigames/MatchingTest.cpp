@@ -1,7 +1,7 @@
 // Tile matching played through its layer: the pile settling under the tutorial, the start on the
 // lift, taps on lone tiles and on groups, the tiles dropped back, and the 60 s game.
 #include "MiniGameFixture.h"
-#include "minigames/Matching/Matching.h"
+#include "minigames/TileMatching/Matching.h"
 #include "minigames/common/MiniGameRegistry.h"
 
 #include <engine/Label.h>

@@ -1,4 +1,4 @@
-#include "minigames/OddZubOut/OddZubOutRules.h"
+#include "minigames/OddOneOut/OddZubOutRules.h"
 
 #include <engine/Clock.h>
 

@@ -1,7 +1,7 @@
 // Odd one out played through its scene: the odd face tapped, a wrong face tapped, the grid growing
 // with the answers, taps blocked between turns, and the score card at time out.
 #include "MiniGameFixture.h"
-#include "minigames/OddZubOut/OddZubOut.h"
+#include "minigames/OddOneOut/OddZubOut.h"
 
 #include <engine/Sprite.h>
 

@@ -1,4 +1,4 @@
-#include "minigames/SwapCard/SwapCardRules.h"
+#include "minigames/CardSwap/SwapCardRules.h"
 
 #include <engine/Clock.h>
 

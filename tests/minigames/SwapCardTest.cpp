@@ -1,7 +1,7 @@
 // Card swap played through its scene: pairs found and mismatches turned back, touches that turn
 // nothing, every pair found before the time, and the score at time out.
 #include "MiniGameFixture.h"
-#include "minigames/SwapCard/SwapCard.h"
+#include "minigames/CardSwap/SwapCard.h"
 
 #include <engine/Sprite.h>
 

@@ -1,4 +1,4 @@
-#include "minigames/Zub_Slide/ZubSlideRules.h"
+#include "minigames/PetSlide/ZubSlideRules.h"
 
 #include <engine/Clock.h>
 

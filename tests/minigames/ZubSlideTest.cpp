@@ -1,7 +1,7 @@
 // Pet slide played through its scene: swipes in layout 1 from the start cell, short and repeated
 // swipes, a star caught on the way, the star moving by itself, and the end of the clock.
 #include "MiniGameFixture.h"
-#include "minigames/Zub_Slide/Zub_Slide.h"
+#include "minigames/PetSlide/Zub_Slide.h"
 
 #include <engine/Sprite.h>
 

@@ -2,6 +2,7 @@
 
 #include <engine/Application.h>
 #include <engine/Director.h>
+#include <engine/FileSystem.h>
 #include <engine/Input.h>
 #include <engine/Log.h>
 #include <engine/Scene.h>
@@ -25,6 +26,7 @@ GameRig::GameRig(double epochSeconds, std::uint64_t seed) {
     random_ = random.get();
     d.setRandom(std::move(random));
     d.setStore(std::make_unique<MemoryStore>());
+    d.files().setWritablePath(writable_.string() + "/");
     d.setFrameSize({768, 1024});
     d.setDesignResolution({768, 1024}, ResolutionPolicy::ExactFit);
 }

@@ -3,6 +3,8 @@
 // source, an in-memory store and captured log lines; fixed frame steps; touches, keys and
 // lifecycle events at design coordinates; and finders over the scene graph.
 // One rig at a time: constructing one resets the process-wide director, destroying it resets it again.
+#include "TempDir.h"
+
 #include <engine/Clock.h>
 #include <engine/Node.h>
 
@@ -75,8 +77,12 @@ public:
     // The centre of a node's box on the canvas (where a player taps it).
     static engine::Vec2 centreOnCanvas(const engine::Node* node);
 
+    // The folder the game writes into (photos, files): a fresh temporary one per rig.
+    const TempDir& writableDir() const { return writable_; }
+
 private:
     engine::Touch* touch(int finger) const;
+    TempDir writable_{"myvum-rig"};
     float dt_ = 1.0f / 60;
     engine::FixedClock* clock_;
     engine::SeededRandom* random_;
