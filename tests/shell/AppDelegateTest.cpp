@@ -26,9 +26,9 @@ public:
         events.push_back(key);
         MemoryStore::setInt(key, value);
     }
-    void flush() override {
+    void commit() override {
         events.push_back("flush");
-        MemoryStore::flush();
+        MemoryStore::commit();
     }
     std::vector<std::string> events;
 };

@@ -45,14 +45,17 @@ public:
     void setFloat(const std::string& key, float value) override;
     void setDouble(const std::string& key, double value) override;
     void setString(const std::string& key, const std::string& value) override;
-    void flush() override;
     std::map<std::string, Value> all() override;
 
+    // A flush commits what was written since the last one.
     const std::string& path() const { return path_; }
     // Where a broken file was moved at open, or "" when none was.
     const std::string& movedAsideTo() const { return movedAside_; }
     // False when this run's values live in memory only (the file was left untouched).
     bool onDisk() const { return onDisk_; }
+
+protected:
+    void commit() override;
 
 private:
     struct Statements;

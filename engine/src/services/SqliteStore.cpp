@@ -132,7 +132,7 @@ SqliteStore::SqliteStore(std::string path, int busyTimeoutMs) : path_(std::move(
 }
 
 SqliteStore::~SqliteStore() {
-    flush();
+    commit();
     close();
 }
 
@@ -257,7 +257,7 @@ void SqliteStore::begin() {
     else log("store: cannot start a write (%s)", reason.c_str());
 }
 
-void SqliteStore::flush() {
+void SqliteStore::commit() {
     if (!inTransaction_) return;
     std::string reason;
     if (exec(db_, "COMMIT", &reason) == SQLITE_OK) {
