@@ -7,7 +7,7 @@ FUZZ_BUILD ?= build/fuzz
 FUZZ_SECONDS ?= 5
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-fast test-asan test-device test-fuzz play bench clean
+.PHONY: deps configure build run test test-fast test-asan test-device test-fuzz test-guard play bench clean
 
 deps:
 	@bash tools/deps.sh
@@ -16,13 +16,13 @@ $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
 $(ASAN_BUILD)/CMakeCache.txt:
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMYVUM_SANITIZE=ON -DMYVUM_BENCH=OFF $(CMAKE_FLAGS)
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMYVUM_SANITIZE=ON -DMYVUM_BENCH=OFF -DMYVUM_PCH=ON $(CMAKE_FLAGS)
 
 $(DEVICE_BUILD)/CMakeCache.txt:
-	cmake -S . -B $(DEVICE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMYVUM_DEVICE=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(DEVICE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMYVUM_DEVICE=ON -DMYVUM_PCH=ON $(CMAKE_FLAGS)
 
 $(FUZZ_BUILD)/CMakeCache.txt:
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMYVUM_FUZZ=ON -DMYVUM_TESTS=OFF -DMYVUM_BENCH=OFF $(CMAKE_FLAGS)
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMYVUM_FUZZ=ON -DMYVUM_TESTS=OFF -DMYVUM_BENCH=OFF -DMYVUM_PCH=ON $(CMAKE_FLAGS)
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -30,12 +30,31 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	$(BUILD)/bin/myvum $(ARGS)
 
-# The plain build and the sanitizer build, both with every test, the device library (no SDL)
-# with the test of the whole entry, and a short fuzzing run.
-test: test-fast test-asan test-device test-fuzz
+# Every stage runs even when an earlier one fails: the plain build and the sanitizer build, both
+# with every test, the device library (no SDL) with the test of the whole entry, a short fuzzing
+# run, and the guard that the tests wrote nothing outside their own folders. The end lists the
+# stages that failed (and exits non-zero) with the time each took.
+TEST_STAGES = test-fast test-asan test-device test-fuzz test-guard
+
+test:
+	@bash tools/ci/guard.sh record $(BUILD)/guard-baseline
+	@failed=""; summary=""; \
+	for stage in $(TEST_STAGES); do \
+	  start=$$(date +%s); \
+	  if $(MAKE) --no-print-directory $$stage; then result=passed; else result=FAILED; failed="$$failed $$stage"; fi; \
+	  summary="$$summary\n  $$stage: $$result in $$(( $$(date +%s) - start )) s"; \
+	done; \
+	printf "make test:$$summary\n"; \
+	if [ -n "$$failed" ]; then echo "make test: failed stages:$$failed"; exit 1; fi; \
+	echo "make test: every stage passed"
+
+# Tests make their temporary folders under the build folder's test-tmp (TMPDIR), where the guard
+# finds anything a test left behind.
+TEST_ENV = SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TMPDIR=$(abspath $(1))/test-tmp
 
 test-fast: build
-	cd $(BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
+	@bash tools/ci/fresh-test-folders.sh $(BUILD)
+	cd $(BUILD) && $(call TEST_ENV,$(BUILD)) ctest --output-on-failure -j $(JOBS)
 
 # The GL driver frees two blocks only after its library is unloaded, where the leak checker can
 # no longer name them; tests that start it run with leak checking off (their software-renderer
@@ -45,12 +64,14 @@ GL_TESTS = Accelerated|Gles|RenderTexture|render_texture|Screenshot|AssetTour|Jv
 
 test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -E '$(GL_TESTS)'
-	cd $(ASAN_BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -R '$(GL_TESTS)'
+	@bash tools/ci/fresh-test-folders.sh $(ASAN_BUILD)
+	cd $(ASAN_BUILD) && $(call TEST_ENV,$(ASAN_BUILD)) ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -E '$(GL_TESTS)'
+	cd $(ASAN_BUILD) && $(call TEST_ENV,$(ASAN_BUILD)) ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -R '$(GL_TESTS)'
 
 test-device: deps $(DEVICE_BUILD)/CMakeCache.txt
 	cmake --build $(DEVICE_BUILD) -j $(JOBS)
-	cd $(DEVICE_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@bash tools/ci/fresh-test-folders.sh $(DEVICE_BUILD)
+	cd $(DEVICE_BUILD) && $(call TEST_ENV,$(DEVICE_BUILD)) ctest --output-on-failure -j $(JOBS)
 
 # The property-list and particle-file fuzz target, built with clang and run for a few seconds
 # from the seed inputs in fuzz/corpus (what it finds on the way is kept in the build folder).
@@ -59,8 +80,18 @@ test-fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
 	mkdir -p $(FUZZ_BUILD)/corpus
 	$(FUZZ_BUILD)/bin/plist_fuzz $(FUZZ_BUILD)/corpus fuzz/corpus -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=1024 -max_len=4096
 
+# The guard: the tests left the clone as it was (tracked files unchanged, nothing untracked outside
+# the build folders), left nothing in their temporary folders, and no test names a fixed path
+# outside the folders it makes for itself.
+test-guard:
+	@bash tools/ci/guard.sh check $(BUILD)/guard-baseline $(BUILD) $(ASAN_BUILD) $(DEVICE_BUILD)
+
+# One headless script on a fresh data folder (made under the build folder), or on the folder
+# DATA names, which is kept from run to run.
 play: build
-	$(BUILD)/bin/myvum --headless --data-dir $(BUILD)/play-data --script $(SCRIPT)
+	@if [ -n "$(DATA)" ]; then data="$(DATA)"; echo "play: data folder $$data (kept)"; \
+	else mkdir -p $(BUILD); data=$$(mktemp -d $(CURDIR)/$(BUILD)/play-data-XXXXXX); echo "play: fresh data folder $$data"; fi; \
+	$(BUILD)/bin/myvum --headless --data-dir "$$data" --script $(SCRIPT)
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

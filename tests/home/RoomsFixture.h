@@ -18,6 +18,7 @@ protected:
     RoomsFixture() {
         auto files = std::make_unique<engine::FileSystem>();
         files->setAssetRoots({runner::placeholderPackDir()});
+        files->setWritablePath(rig_.writableDir().string() + "/");
         rig_.director().setFiles(std::move(files));
         auto audio = std::make_unique<engine::RecordingAudio>();
         audio_ = audio.get();

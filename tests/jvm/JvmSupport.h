@@ -11,8 +11,10 @@ namespace jvmtest {
 inline JavaVM* startVm() {
     static JavaVM* vm = [] {
         std::string classPath = std::string("-Djava.class.path=") + JVM_CLASS_PATH;
-        JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr}, {const_cast<char*>("-Xrs"), nullptr}};
-        JavaVMInitArgs args{JNI_VERSION_1_8, 2, options, JNI_FALSE};
+        // -XX:-UsePerfData: the VM keeps no statistics file under the system's temporary folder.
+        JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr}, {const_cast<char*>("-Xrs"), nullptr},
+                                  {const_cast<char*>("-XX:-UsePerfData"), nullptr}};
+        JavaVMInitArgs args{JNI_VERSION_1_8, 3, options, JNI_FALSE};
         JavaVM* created = nullptr;
         JNIEnv* env = nullptr;
         if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK) return static_cast<JavaVM*>(nullptr);

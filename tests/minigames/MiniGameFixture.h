@@ -33,6 +33,7 @@ protected:
         auto& director = rig_.director();
         auto files = std::make_unique<engine::FileSystem>();
         files->setAssetRoots({runner::placeholderPackDir()});
+        files->setWritablePath(rig_.writableDir().string() + "/");
         director.setFiles(std::move(files));
         auto audio = std::make_unique<engine::RecordingAudio>();
         audio_ = audio.get();

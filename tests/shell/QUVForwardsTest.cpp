@@ -58,6 +58,7 @@ protected:
     void SetUp() override {
         auto files = std::make_unique<FileSystem>();
         files->setAssetRoots({runner::placeholderPackDir()});
+        files->setWritablePath(rig_.writableDir().string() + "/");
         rig_.director().setFiles(std::move(files));
         scene_ = Scene::create();
         rig_.director().runWithScene(scene_);

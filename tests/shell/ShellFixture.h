@@ -27,6 +27,7 @@ protected:
         ASSERT_FALSE(pack.empty()) << "the placeholder pack was not generated";
         auto files = std::make_unique<engine::FileSystem>();
         files->setAssetRoots({pack});
+        files->setWritablePath(rig_.writableDir().string() + "/");
         director.setFiles(std::move(files));
         auto audio = std::make_unique<engine::RecordingAudio>();
         audio_ = audio.get();

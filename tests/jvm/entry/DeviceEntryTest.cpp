@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdarg>
+#include <iterator>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -51,10 +52,13 @@ bool makeSurface() {
 bool startVm(const std::string& language) {
     std::string options[] = {
         std::string("-Djava.class.path=") + JVM_CLASS_PATH, std::string("-Dmyvum.native=") + JVM_NATIVE_LIBRARY,
-        "-Dmyvum.files=" + kFiles, std::string("-Dmyvum.assets=") + JVM_ASSET_DIR, "-Dmyvum.language=" + language, "-Xrs"};
-    JavaVMOption vmOptions[6];
-    for (int i = 0; i < 6; ++i) vmOptions[i] = {const_cast<char*>(options[i].c_str()), nullptr};
-    JavaVMInitArgs args{JNI_VERSION_1_8, 6, vmOptions, JNI_FALSE};
+        "-Dmyvum.files=" + kFiles, std::string("-Dmyvum.assets=") + JVM_ASSET_DIR, "-Dmyvum.language=" + language, "-Xrs",
+        // The VM keeps no statistics file under the system's temporary folder.
+        "-XX:-UsePerfData"};
+    constexpr int count = std::size(options);
+    JavaVMOption vmOptions[count];
+    for (int i = 0; i < count; ++i) vmOptions[i] = {const_cast<char*>(options[i].c_str()), nullptr};
+    JavaVMInitArgs args{JNI_VERSION_1_8, count, vmOptions, JNI_FALSE};
     JavaVM* vm = nullptr;
     if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) return false;
     entry = env->FindClass("com/plorvane/engine/EngineRenderer");   // loads the library

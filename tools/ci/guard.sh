@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The guard of `make test`: the tests wrote only into folders of their own. Fails, naming each
+# file, when
+#   - a tracked file of the clone changed, or an untracked file appeared outside the build folders;
+#   - a test left something in its build folder's test-tmp (TMPDIR) or test-cwd (working folder);
+#   - a test script names an absolute path, or a test source a fixed temporary folder (/tmp,
+#     /var/tmp, /dev/shm), instead of the folders it makes for itself.
+# On a clean clone the first test means `git status` must stay empty; in a working copy with
+# changes of its own, the state recorded before the tests (`guard.sh record FILE`) is the baseline.
+# Usage: guard.sh record FILE | guard.sh check FILE BUILD_FOLDER...
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+
+# Each changed or untracked path outside the build folders, with what it holds now.
+clone_state() {
+  git status --porcelain --untracked-files=all | while IFS= read -r entry; do
+    path=${entry:3}
+    sum=$( { sha256sum -- "$path" 2>/dev/null || echo gone; } | cut -c1-64)
+    echo "$entry $sum"
+  done
+}
+
+mode=$1 baseline=$2
+shift 2
+if [ "$mode" = record ]; then
+  mkdir -p "$(dirname "$baseline")"
+  clone_state > "$baseline"
+  exit 0
+fi
+problems=0
+fail() { echo "guard: $*"; problems=$((problems + 1)); }
+
+[ -f "$baseline" ] || : > "$baseline"
+while IFS= read -r line; do
+  fail "the tests changed the clone: ${line:0:-65}"
+done < <(clone_state | sort | comm -13 <(sort "$baseline") -)
+
+for build in "$@"; do
+  for dir in "$build/test-tmp" "$build/test-cwd"; do
+    [ -d "$dir" ] || continue
+    while IFS= read -r left; do
+      fail "a test left $left behind"
+    done < <(find "$dir" -mindepth 1 -maxdepth 1)
+  done
+done
+
+# Script commands take paths as arguments; comments may say anything.
+while IFS= read -r hit; do
+  fail "a script names an absolute path: $hit"
+done < <(grep -nE '^[[:space:]]*[a-z][a-z-]*([[:space:]]+[^#[:space:]]+)*[[:space:]]+(/[^[:space:]/]|~/)' tests/scripts/*.txt)
+
+while IFS= read -r hit; do
+  fail "a test names a fixed temporary folder: $hit"
+done < <(grep -rnE '"(/tmp|/var/tmp|/dev/shm)(/|")' tests --include='*.cpp' --include='*.h' --include='*.java' --include='*.sh')
+
+if [ "$problems" -gt 0 ]; then
+  echo "guard: $problems problem(s): tests must write only into the folders they make (mkdtemp) and the build folder"
+  exit 1
+fi
+echo "guard: the clone is as it was and every test kept to its own folders"
