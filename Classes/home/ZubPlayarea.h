@@ -989,6 +989,9 @@ public:
     bool Give_Potion(int kind);
     // game room (ZubPlayarea_GameroomPlay.cpp; the ball's world in ZubPlayarea_BallWorld.cpp)
     void Page_Gameroom_Activity(int direction);
+    // Opens every activity the pet's level has reached (GameroomUnlocks.h) and takes the lock off
+    // the one shown when it opens.
+    void Unlock_Gameroom_Activities();
     // A tap while the rope runs and the pet is idle: the pet jumps it.
     void Gameroom_Rope_Jump();
     void Start_Rope_Game(float dt = 0);
