@@ -130,7 +130,12 @@ public:
     void Prev_Button_Action_Playarea(engine::Ref* sender);
 
     // --- Texts (ZubPlayarea_Texts.cpp) -------------------------------------------------------------
-    static bool Check_Multi_Lang();
+    // Whether this home's paired captions are TrueType labels (a language with a column of its
+    // own below English) or bitmap-font labels. Chosen once, when the home is made, and kept for
+    // the life of the scene: the device language may change while the game is in the background,
+    // and a reader must go on meeting the labels that were built.
+    bool Check_Multi_Lang() const;
+    void Choose_Label_Kind();
     float Get_Iphone_Scale() const;
     std::string Get_View_Name(int view) const;
     std::string Get_Tutorial_Text(int page) const;
@@ -159,6 +164,8 @@ public:
     engine::Vec2 Touch_Start_Point;
     engine::Vec2 Drag_Anchor_Point;
     int Tutorial_Page = 0;
+    // The label kind of this home's paired captions (Check_Multi_Lang), chosen when it is made.
+    bool Is_Multi_Lang_Home = false;
 
     // Pet identity, meters and money
     int Zub_Number = 1;
