@@ -54,7 +54,7 @@ TEST_F(ZubLanguageChangeTest, FoodKeepsItsPricesGainsAndLevels) {
         EXPECT_EQ(stored("ZUB_1_FOOD_CART_1"), 0);
         ASSERT_EQ(stored("ZUB_1_LEVEL"), 4);
         EXPECT_TRUE(store_->getBool("IS_FRUITS_2_UNLOCKED"));   // BANANA
-        ASSERT_EQ(home->Level_Up_Thumbs.size(), 2u);   // EGG and BANANA
+        EXPECT_EQ(home->Level_Up_Thumbs.size(), 2u);   // EGG and BANANA
 
         // The catch-up opens what lies below level 4 and nothing above it.
         tapOn(home->Level_Up_Ok_Button);
