@@ -135,6 +135,8 @@ public:
     // the life of the scene: the device language may change while the game is in the background,
     // and a reader must go on meeting the labels that were built.
     bool Check_Multi_Lang() const;
+    // Run once as the home is made, before anything is built: works the language out afresh and
+    // fixes the kind from it.
     void Choose_Label_Kind();
     float Get_Iphone_Scale() const;
     std::string Get_View_Name(int view) const;
