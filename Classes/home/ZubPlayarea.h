@@ -130,7 +130,14 @@ public:
     void Prev_Button_Action_Playarea(engine::Ref* sender);
 
     // --- Texts (ZubPlayarea_Texts.cpp) -------------------------------------------------------------
-    static bool Check_Multi_Lang();
+    // Whether this home's paired captions are TrueType labels (a language with a column of its
+    // own below English) or bitmap-font labels. Chosen once, when the home is made, and kept for
+    // the life of the scene: the device language may change while the game is in the background,
+    // and a reader must go on meeting the labels that were built.
+    bool Check_Multi_Lang() const;
+    // Run once as the home is made, before anything is built: works the language out afresh and
+    // fixes the kind from it.
+    void Choose_Label_Kind();
     float Get_Iphone_Scale() const;
     std::string Get_View_Name(int view) const;
     std::string Get_Tutorial_Text(int page) const;
@@ -159,6 +166,8 @@ public:
     engine::Vec2 Touch_Start_Point;
     engine::Vec2 Drag_Anchor_Point;
     int Tutorial_Page = 0;
+    // The label kind of this home's paired captions (Check_Multi_Lang), chosen when it is made.
+    bool Is_Multi_Lang_Home = false;
 
     // Pet identity, meters and money
     int Zub_Number = 1;
@@ -989,6 +998,9 @@ public:
     bool Give_Potion(int kind);
     // game room (ZubPlayarea_GameroomPlay.cpp; the ball's world in ZubPlayarea_BallWorld.cpp)
     void Page_Gameroom_Activity(int direction);
+    // Opens every activity the pet's level has reached (GameroomUnlocks.h) and takes the lock off
+    // the one shown when it opens.
+    void Unlock_Gameroom_Activities();
     // A tap while the rope runs and the pet is idle: the pet jumps it.
     void Gameroom_Rope_Jump();
     void Start_Rope_Game(float dt = 0);

@@ -125,7 +125,7 @@ void undress(ZubPlayarea& home, int category) {
 
 namespace {
 void setTitle(ZubPlayarea& home, const std::string& text) {
-    if (ZubPlayarea::Check_Multi_Lang()) {
+    if (home.Check_Multi_Lang()) {
         if (home.Closet_Title_Label_TTF) home.Closet_Title_Label_TTF->setString(text);
     } else if (home.Closet_Title_Label_BMF) {
         home.Closet_Title_Label_BMF->setString(text);

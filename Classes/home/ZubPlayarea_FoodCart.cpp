@@ -63,8 +63,7 @@ int ZubPlayarea::Get_Food_Cart_Item_Count() const {
 }
 
 int ZubPlayarea::Food_Label_Number(const engine::LabelTTF* ttf, const engine::LabelBMFont* bmf) {
-    const engine::Label* label = Check_Multi_Lang() ? static_cast<const engine::Label*>(ttf)
-                                                    : static_cast<const engine::Label*>(bmf);
+    const engine::Label* label = zublabels::current(ttf, bmf);
     return label ? food::Read_Label_Number(label->string()) : 0;
 }
 

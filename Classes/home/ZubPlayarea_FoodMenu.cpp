@@ -45,12 +45,12 @@ engine::LabelBMFont* bmf(const std::string& text, const char* font, float scale)
     return label;
 }
 
-// Makes the one variant of a caption that the language calls for, at `at` in `parent`.
+// Makes the one variant of a caption that the home's label kind calls for, at `at` in `parent`.
 template <class Ttf, class Bmf>
-void paired(engine::Node* parent, engine::Vec2 at, int z, engine::LabelTTF*& ttfField, engine::LabelBMFont*& bmfField,
-            Ttf makeTtf, Bmf makeBmf) {
+void paired(bool trueType, engine::Node* parent, engine::Vec2 at, int z, engine::LabelTTF*& ttfField,
+            engine::LabelBMFont*& bmfField, Ttf makeTtf, Bmf makeBmf) {
     engine::Label* label = nullptr;
-    if (ZubPlayarea::Check_Multi_Lang())
+    if (trueType)
         label = ttfField = makeTtf();
     else
         label = bmfField = makeBmf();
@@ -111,8 +111,9 @@ void ZubPlayarea::Create_Food_Menu() {
         category->setPosition(kCategoryAt[n]);
         Food_Menu_Panel->addChild(category);
         Food_Category_Sprites[n] = category;
-        paired(category, {category->contentSize().width / 2, 60}, 0, Food_Category_Labels_TTF[n],
-               Food_Category_Labels_BMF[n], [&] { return ttf(Get_Food_Item_Text(int(n) + 1), 36); },
+        paired(Check_Multi_Lang(), category, {category->contentSize().width / 2, 60}, 0,
+               Food_Category_Labels_TTF[n], Food_Category_Labels_BMF[n],
+               [&] { return ttf(Get_Food_Item_Text(int(n) + 1), 36); },
                [&] { return bmf(kCategoryWords[n], "Cyan_Font.fnt", 0.7f); });
     }
 
@@ -148,6 +149,7 @@ void ZubPlayarea::Create_Food_Page(int type) {
                engine::menuFn(&ZubPlayarea::Back_Food_Menu_Action), kPageBackTag + type, 80);
 
     const std::size_t t = std::size_t(type - 1);
+    const bool trueType = Check_Multi_Lang();
     for (std::size_t i = 0; i < page.Item_Layers.size(); ++i) {
         auto* layer = engine::ColorLayer::create({0, 0, 0, 0}, kWidth, kItemHeight);
         layer->setPosition(0, 500 - kItemHeight * float(i));
@@ -171,7 +173,7 @@ void ZubPlayarea::Create_Food_Page(int type) {
         page.Star_Sprites[i] = star;
 
         const std::string name = Get_Food_Text(type, int(i) + 1);
-        paired(layer, {130, 200}, 2, page.Name_TTF[i], page.Name_BMF[i], [&] { return ttf(name, 40); },
+        paired(trueType, layer, {130, 200}, 2, page.Name_TTF[i], page.Name_BMF[i], [&] { return ttf(name, 40); },
                [&] { return bmf(name, "White_Font.fnt", 0.8f); });
         zublabels::current(page.Name_TTF[i], page.Name_BMF[i])->setAnchorPoint({0, 0.5f});
 
@@ -180,11 +182,11 @@ void ZubPlayarea::Create_Food_Page(int type) {
         layer->addChild(count, 1);
         page.Count_Labels[i] = count;
 
-        paired(layer, star->position(), 1, page.Level_TTF[i], page.Level_BMF[i], [] { return ttf("10", 30); },
+        paired(trueType, layer, star->position(), 1, page.Level_TTF[i], page.Level_BMF[i], [] { return ttf("10", 30); },
                [] { return bmf("10", "Cyan_Font.fnt", 0.6f); });
-        paired(layer, {380, 130}, 1, page.Food_Gain_TTF[i], page.Food_Gain_BMF[i], [] { return ttf("+10", 44); },
+        paired(trueType, layer, {380, 130}, 1, page.Food_Gain_TTF[i], page.Food_Gain_BMF[i], [] { return ttf("+10", 44); },
                [] { return bmf("+10", "Cyan_Font.fnt", 0.6f); });
-        paired(layer, {380, 65}, 1, page.Love_Gain_TTF[i], page.Love_Gain_BMF[i], [] { return ttf("+10", 44); },
+        paired(trueType, layer, {380, 65}, 1, page.Love_Gain_TTF[i], page.Love_Gain_BMF[i], [] { return ttf("+10", 44); },
                [] { return bmf("+10", "Cyan_Font.fnt", 0.6f); });
 
         auto* buy = zubnodes::imageItem("Zub_Buy_Button.png", this, buyCallback(type));
@@ -192,8 +194,8 @@ void ZubPlayarea::Create_Food_Page(int type) {
         page.Buy_Menus[i] = zubnodes::menuWith(buy, {550, 130});
         layer->addChild(page.Buy_Menus[i], 1);
 
-        const engine::Vec2 priceAt{565, type == 5 && !Check_Multi_Lang() ? 100.0f : 95.0f};
-        paired(layer, priceAt, 2, page.Price_TTF[i], page.Price_BMF[i], [] { return ttf("1500", 44); },
+        const engine::Vec2 priceAt{565, type == 5 && !trueType ? 100.0f : 95.0f};
+        paired(trueType, layer, priceAt, 2, page.Price_TTF[i], page.Price_BMF[i], [] { return ttf("1500", 44); },
                [] {
                    auto* label = bmf("1500", "Cyan_Font.fnt", 0.8f);
                    label->setColor({0, 255, 255});
@@ -201,7 +203,7 @@ void ZubPlayarea::Create_Food_Page(int type) {
                });
 
         const std::string unlock = Get_Unlock_Label_Text();
-        paired(layer, {555, 165}, 2, page.Unlock_TTF[i], page.Unlock_BMF[i],
+        paired(trueType, layer, {555, 165}, 2, page.Unlock_TTF[i], page.Unlock_BMF[i],
                [&] { return ttf(unlock, 44, {255, 0, 0}); }, [&] { return bmf(unlock, "Red_Font.fnt", 0.8f); });
         engine::Label* caption = zublabels::current(page.Unlock_TTF[i], page.Unlock_BMF[i]);
         caption->setRotation(-10);

@@ -1,6 +1,7 @@
 // The game room (room 2): the mini-game list button, the activity picture with its two arrows and
 // lock star, the trampoline with its bounce frames, and the rope, which hangs on the home layer so
 // the pet can jump it wherever the room has slid.
+#include "home/GameroomUnlocks.h"
 #include "home/ZubNodes.h"
 #include "home/ZubPlayarea.h"
 
@@ -47,8 +48,8 @@ void ZubPlayarea::Create_Gameroom() {
     Gameroom_Lock_Sprite->setPosition(pictureBox.width / 1.5f, pictureBox.height / 1.5f);
     Gameroom_Picture->addChild(Gameroom_Lock_Sprite, 0);
 
-    // The level of the first locked activity; the game room rewrites it as activities change.
-    Gameroom_Lock_Label = engine::LabelTTF::create("2", "Cheeseburger.ttf", 40);
+    // The level of the first activity, shown first; the game room rewrites it as activities change.
+    Gameroom_Lock_Label = engine::LabelTTF::create(gameroom::Lock_Label(1), "Cheeseburger.ttf", 40);
     Gameroom_Lock_Label->setColor({0, 0, 0});
     auto starBox = Gameroom_Lock_Sprite->boundingBox().size;
     Gameroom_Lock_Label->setPosition(starBox.width / 2, starBox.height / 2);

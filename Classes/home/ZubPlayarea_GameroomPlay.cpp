@@ -2,6 +2,7 @@
 // about in its physics world (a kick on the pet pays a reward), the skipping rope that sweeps
 // under the pet until it catches it, and the trampoline, on which more taps make higher jumps.
 // Playing costs energy and food and gives love and, two times in five, a star step.
+#include "home/GameroomUnlocks.h"
 #include "home/ZubFrames.h"
 #include "home/ZubPlayarea.h"
 #include "home/ZubStore.h"
@@ -26,8 +27,7 @@ namespace {
 
 enum Part { Body = 0, Ground_Shadow = 1, Lips = 9 };
 enum Activity { Ball = 1, Rope = 2, Trampoline = 3 };
-constexpr int kActivities = 3;
-const char* const kUnlockLevels[kActivities] = {"2", "7", "15"};
+constexpr int kActivities = gameroom::kActivityCount;
 constexpr float kFirstSwing = 1.2f;
 constexpr float kRopeX = 378.110596f;
 constexpr float kRopeTopY = 700;
@@ -54,13 +54,23 @@ FiniteTimeAction* call(std::function<void()> fn) { return engine::CallFunc::crea
 void ZubPlayarea::Next_Button_Action_Gameroom(engine::Ref*) { Page_Gameroom_Activity(+1); }
 void ZubPlayarea::Prev_Button_Action_Gameroom(engine::Ref*) { Page_Gameroom_Activity(-1); }
 
+// The level-up and the load both open what the pet's level has reached; the lock goes from the
+// activity on show.
+void ZubPlayarea::Unlock_Gameroom_Activities() {
+    for (int activity = 1; activity <= kActivities; ++activity) {
+        if (!gameroom::Is_Open_At(activity, Zub_Level)) continue;
+        Gameroom_Unlocked[std::size_t(activity - 1)] = true;
+        if (activity == Gameroom_Activity && Gameroom_Lock_Sprite) Gameroom_Lock_Sprite->setVisible(false);
+    }
+}
+
 void ZubPlayarea::Page_Gameroom_Activity(int direction) {
     play("NEXT PREV BTW.ogg");
     Gameroom_Activity = ((Gameroom_Activity - 1 + direction) % kActivities + kActivities) % kActivities + 1;
     const int shown = Gameroom_Activity;
     if (Gameroom_Picture) Gameroom_Picture->setImage(engine::format("Zub_Game_GameRoom_%d.png", shown));
     if (Gameroom_Lock_Sprite) Gameroom_Lock_Sprite->setVisible(!Gameroom_Unlocked[std::size_t(shown - 1)]);
-    if (Gameroom_Lock_Label) Gameroom_Lock_Label->setString(kUnlockLevels[shown - 1]);
+    if (Gameroom_Lock_Label) Gameroom_Lock_Label->setString(gameroom::Lock_Label(shown));
 
     if (shown != Ball) {
         Is_Ball_Game_On = false;

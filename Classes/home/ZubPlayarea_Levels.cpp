@@ -89,12 +89,7 @@ void ZubPlayarea::Increse_Vum_Level(int add_level) {
 
     Unlock_Items_Of_Level(Zub_Level);
 
-    const std::array<int, 3> unlocksAbove{1, 6, 13};
-    for (std::size_t a = 0; a < unlocksAbove.size(); ++a) {
-        if (Zub_Level <= unlocksAbove[a]) continue;
-        Gameroom_Unlocked[a] = true;
-        if (Gameroom_Activity == int(a) + 1 && Gameroom_Lock_Sprite) Gameroom_Lock_Sprite->setVisible(false);
-    }
+    Unlock_Gameroom_Activities();
 
     if (Level_Up_Panel) {
         Level_Up_Panel->stopAllActions();

@@ -37,9 +37,6 @@ constexpr float kBarAnimation = 0.2f;
 constexpr float kResetTapWindowAfter = 600;
 constexpr float kSaveEvery = 10;
 constexpr float kDustEvery = 1;
-// Activities 1..3 of the game room open above these levels; each lock label reads the next
-// level ("2", "7", "15").
-constexpr int kActivityUnlockAbove[3] = {1, 6, 14};
 // The load shows the pet at rest only when no meter is low enough to give it a face.
 constexpr float kRestFaceAbove = 15;
 
@@ -61,11 +58,7 @@ void ZubPlayarea::Reload_Zub_Save_Data(float) {
 
     if (!Is_First_Run_Done) Open_First_Run_Tutorial();
 
-    for (int activity = 1; activity <= 3; ++activity) {
-        if (Zub_Level <= kActivityUnlockAbove[activity - 1]) continue;
-        Gameroom_Unlocked[std::size_t(activity - 1)] = true;
-        if (activity == Gameroom_Activity && Gameroom_Lock_Sprite) Gameroom_Lock_Sprite->setVisible(false);
-    }
+    Unlock_Gameroom_Activities();
 
     Current_Date = LocalDate::createWithCurrentTime();
     Last_Played_Day = st.getInt(zubkeys::DayLastPlayed);

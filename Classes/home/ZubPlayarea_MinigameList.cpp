@@ -5,7 +5,6 @@
 #include "home/ZubNodes.h"
 #include "home/ZubPlayarea.h"
 #include "minigames/common/MiniGameRegistry.h"
-#include "shell/LanguageID.h"
 #include "shell/QuvMultiLanguageString.h"
 #include "shell/demoClass.h"
 
@@ -89,7 +88,7 @@ void ZubPlayarea::MiniGame_Button_Action_Gameroom(engine::Ref*) {
     setMenusTouch({Gameroom_Next_Menu, Gameroom_Prev_Menu, Minigame_Open_Menu}, false);
     Hide_Buttons();
     const std::string title = QuvMultiLanguageString("MINI GAMES");
-    auto* label = LanguageID > 9 ? View_Title_Labels[1] : View_Title_Labels[0];
+    auto* label = Check_Multi_Lang() ? View_Title_Labels[0] : View_Title_Labels[1];
     if (label) label->setString(title);
 }
 

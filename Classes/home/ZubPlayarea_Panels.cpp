@@ -99,7 +99,7 @@ void ZubPlayarea::Show_Buttons() {
 
 namespace {
 engine::Node* titleLabel(const ZubPlayarea& home) {
-    return ZubPlayarea::Check_Multi_Lang() ? home.View_Title_Labels[0] : home.View_Title_Labels[1];
+    return home.Check_Multi_Lang() ? home.View_Title_Labels[0] : home.View_Title_Labels[1];
 }
 } // namespace
 

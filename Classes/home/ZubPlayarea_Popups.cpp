@@ -3,6 +3,7 @@
 // particles for eating, potions and trying clothes on.
 #include "home/SwellingLayer.h"
 #include "home/ZubNodes.h"
+#include "home/ZubLabels.h"
 #include "home/ZubPlayarea.h"
 
 #include "shell/QuvMultiLanguageString.h"
@@ -36,11 +37,10 @@ engine::LabelBMFont* bmf(const std::string& text, float scale = 1, float width =
     return label;
 }
 
-// Adds the variant of a caption that the language calls for and returns it.
+// Adds the variant of a caption that was made (the home's label kind made only one) and returns it.
 engine::Label* addCaption(engine::Node* parent, engine::Vec2 at, int z, engine::LabelTTF* ttfLabel,
                           engine::LabelBMFont* bmfLabel) {
-    engine::Label* label = ZubPlayarea::Check_Multi_Lang() ? static_cast<engine::Label*>(ttfLabel)
-                                                           : static_cast<engine::Label*>(bmfLabel);
+    engine::Label* label = zublabels::current(ttfLabel, bmfLabel);
     label->setPosition(at);
     parent->addChild(label, z);
     return label;

@@ -58,6 +58,7 @@ void writeString(const std::string& key, const std::string& value) {
 
 bool ZubPlayarea::init() {
     if (!engine::Layer::init()) return false;
+    Choose_Label_Kind();
 
     auto* analytics = GoogleAnalytics::create();
     analytics->call_google_analytics("ZubPlayarea");

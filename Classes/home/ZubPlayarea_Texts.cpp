@@ -28,7 +28,12 @@ std::string joinLines(std::initializer_list<const char*> keys, const char* tail 
 
 } // namespace
 
-bool ZubPlayarea::Check_Multi_Lang() { return LanguageID < 10; }
+bool ZubPlayarea::Check_Multi_Lang() const { return Is_Multi_Lang_Home; }
+
+void ZubPlayarea::Choose_Label_Kind() {
+    language::recomputeLanguageID();
+    Is_Multi_Lang_Home = LanguageID < 10;
+}
 
 float ZubPlayarea::Get_Iphone_Scale() const {
     auto size = engine::Director::get().winSize();

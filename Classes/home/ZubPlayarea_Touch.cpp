@@ -346,13 +346,15 @@ void ZubPlayarea::Open_Food_Page_From_Menu() {
 // while it waits, and every menu in it (room menus, status-bar shortcuts, arrows) is switched off,
 // so no tap changes the room of a home that is going; the new home's start-up purges the caches
 // once this one is frozen.
+// Only the stored choice names the new pet: this home keeps its own pet number, because it is
+// still the running scene for that half second, and a save from it (the game sent to the
+// background, the window closed) must go under its own pet's keys, not the new pet's.
 void ZubPlayarea::Switch_Zub() {
     setTouchEnabled(false);
     setKeypadEnabled(false);
     audio().playEffect("menu box button.ogg");
-    Zub_Number = Lab_Shown_Zub;
     auto& store = engine::Director::get().store();
-    store.setInt(zubkeys::CurrentZubNumber, Zub_Number);
+    store.setInt(zubkeys::CurrentZubNumber, Lab_Shown_Zub);
     store.flush();
 
     unscheduleUpdate();

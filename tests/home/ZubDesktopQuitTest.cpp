@@ -90,4 +90,45 @@ TEST_F(ZubDesktopQuitTest, ClosingAfterMinimisingSavesNothingMore) {
     EXPECT_EQ(stored("ZUB_1_FOOD_PROGRESS"), 40);
 }
 
+// In the half second between the tap on the other pet and its home, the old home is still the
+// running scene: leaving the game then keeps each pet's meters and dirt under its own keys.
+TEST_F(ZubDesktopQuitTest, LeavingDuringThePetSwitchKeepsEachPetsOwnState) {
+    for (const bool closeWindow : {false, true}) {
+        SCOPED_TRACE(closeWindow ? "window closed" : "background");
+        TempDir folder{"desktop-switch"};
+        config_.dataDir = folder.string();
+        runner::Session session(config_);
+        session.setLocalTime(2024, 3, 5, 10, 0, 0);
+        seedPlayedPet();
+        auto& store = engine::Director::get().store();
+        const struct {
+            const char* key;
+            int value;
+        } pets[] = {
+            {"ZUB_1_LOVE_PROGRESS", 60}, {"ZUB_1_FOOD_PROGRESS", 61}, {"ZUB_1_ENERGY_PROGRESS", 62},
+            {"ZUB_1_STAR_PROGRESS", 33}, {"ZUB_1_DUST_OPACITY", 20},  {"ZUB_2_LOVE_PROGRESS", 40}, {"ZUB_2_FOOD_PROGRESS", 41},
+            {"ZUB_2_ENERGY_PROGRESS", 42}, {"ZUB_2_STAR_PROGRESS", 8},  {"ZUB_2_DUST_OPACITY", 7},
+        };
+        for (const auto& pet : pets) store.setInt(pet.key, pet.value);
+        store.flush();
+        session.launch();
+        run(session, 2);
+        tap(session, {387, 297});
+        run(session, 7.5);
+        ASSERT_NE(home(), nullptr);
+        ASSERT_EQ(home()->Zub_Number, 1);
+        tap(session, {660, 170});   // the chooser's arrow shows pet 2
+        run(session, 0.1);
+        tap(session, {535, 180});   // and a tap on its picture switches to it
+        run(session, 0.1);
+        ASSERT_EQ(stored("CURRENT_ZUB_NUMBER"), 2);
+        if (closeWindow)
+            session.quit();
+        else
+            session.background();
+        for (const auto& pet : pets) EXPECT_EQ(stored(pet.key), pet.value) << pet.key;
+        EXPECT_EQ(stored("CURRENT_ZUB_NUMBER"), 2);
+    }
+}
+
 } // namespace

@@ -14,7 +14,7 @@ TEST_F(ZubKitchenTest, PagesShowTheCatalogueInTheLanguagesLabels) {
         freshStore();
         device_.setLanguageCode(language);
         auto* home = openKitchen({});
-        const bool trueType = ZubPlayarea::Check_Multi_Lang();
+        const bool trueType = home->Check_Multi_Lang();
         EXPECT_EQ(trueType, std::string(language) == "fr");
         auto meals = home->Food_Page_Of(1);
         auto sweets = home->Food_Page_Of(5);

@@ -169,6 +169,37 @@ TEST_F(ZubLevelsTest, ALevelUpInsideALevelUpSkipsNoLevel) {
     EXPECT_EQ(stored("ZUB_1_STAR_PROGRESS"), 2);
 }
 
+// The trampoline's lock reads "15": the level-up and the next start of the game agree on it, so
+// an activity once open stays open and one still locked does not open early.
+TEST_F(ZubLevelsTest, TheTrampolineOpensAtLevelFifteenOnTheLevelUpAndAfterARestart) {
+    struct Case {
+        int levelBefore;
+        bool open;
+    };
+    for (const Case& c : {Case{13, false}, Case{14, true}}) {
+        SCOPED_TRACE(c.levelBefore);
+        freshStore();
+        auto* home = openKitchen({.level = c.levelBefore, .star = 100});
+        home->Update_Zub_Level();
+        ASSERT_EQ(stored("ZUB_1_LEVEL"), c.levelBefore + 1);
+        EXPECT_EQ(home->Gameroom_Unlocked[2], c.open);
+        EXPECT_TRUE(home->Gameroom_Unlocked[1]);
+
+        auto* restarted = openHome();
+        rig_.advance(7.05);
+        ASSERT_NE(restarted, home);
+        EXPECT_EQ(restarted->Gameroom_Unlocked[2], c.open);
+        EXPECT_TRUE(restarted->Gameroom_Unlocked[1]);
+        // Paged to in the game room, it shows its lock exactly while it is closed.
+        restarted->Jump_To_View(2);
+        rig_.step();
+        for (int taps = 0; taps < 3 && restarted->Gameroom_Activity != 3; ++taps) tapOn(restarted->Gameroom_Next_Button);
+        ASSERT_EQ(restarted->Gameroom_Activity, 3);
+        EXPECT_EQ(restarted->Gameroom_Lock_Sprite->isVisible(), !c.open);
+        EXPECT_EQ(restarted->Gameroom_Lock_Label->string(), "15");
+    }
+}
+
 TEST_F(ZubLevelsTest, OkClosesThePopupAndCatchesUpBehindTheCover) {
     auto* home = openKitchen({.food = 95, .level = 4, .star = 100});
     home->Update_Zub_Level();

@@ -72,7 +72,7 @@ TEST_F(ZubPlayareaTextsTest, RoomTitleUsesTheLabelOfTheLanguage) {
                          Case{"hu", false, "LABORATORY|10"}}) {
         device_.setLanguageCode(c.device);
         auto* home = openHome();
-        EXPECT_EQ(ZubPlayarea::Check_Multi_Lang(), c.trueType) << c.device << " " << LanguageID;
+        EXPECT_EQ(home->Check_Multi_Lang(), c.trueType) << c.device << " " << LanguageID;
         auto* shown = home->View_Title_Labels[c.trueType ? 0 : 1];
         auto* absent = home->View_Title_Labels[c.trueType ? 1 : 0];
         ASSERT_NE(shown, nullptr) << c.device;
