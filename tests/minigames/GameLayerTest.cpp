@@ -96,4 +96,11 @@ TEST_F(ClimbFlowTest, TheFloorHoldsUntilTheScreenHasScrolledTwice) {
     EXPECT_EQ(store_->getInt("HIGH_SCORE_MINIGAME_1"), 0) << "a score of 0 is no new best";
 }
 
+TEST_F(ClimbFlowTest, ThePlayButtonCountsAsTheFirstOfTheFloorsThreeFrames) {
+    auto* game = start();
+    for (auto& p : game->Rules().platforms) p.position = {-5000, 5000};
+    EXPECT_TRUE(Floor_Gives_Way_After_Two_Scrolls(rig_, game));
+    EXPECT_TRUE(played("zub fall off.ogg"));
+}
+
 } // namespace

@@ -76,4 +76,10 @@ TEST_F(BounceFlowTest, ABestThatIsNotBeatenStays) {
     EXPECT_TRUE(shows(game->Score_Card_Layer, "100000"));
 }
 
+TEST_F(BounceFlowTest, ThePlayButtonCountsAsTheFirstOfTheFloorsThreeFrames) {
+    auto* game = start();
+    for (auto& f : game->Rules().fruits) f.position = {-5000, 5000};
+    EXPECT_TRUE(Floor_Gives_Way_After_Two_Scrolls(rig_, game));
+}
+
 } // namespace

@@ -27,6 +27,7 @@ BounceRules::BounceRules(engine::Random& random, const BounceSizes& sizes, Bounc
 }
 
 void BounceRules::startGame() {
+    started = 1;   // the play button is the first of the frames the floor holds for
     score = 0;
     resetPlatforms();
     dropBird();

@@ -62,6 +62,7 @@ public:
     // Draws each fruit's picture and which of the see-through slots stay see-through.
     BounceRules(engine::Random& random, const BounceSizes& sizes, BounceListener* listener = nullptr);
 
+    // The play button: the frame count at 1, score 0, every fruit placed, the pet dropped at its start.
     void startGame();
     void step(float dt);
     void suspend() { suspended = true; }
