@@ -87,7 +87,8 @@ private:
     void resetBonus();
     void jump(bool super);
     void scroll(float d);
-    engine::Rect birdBox() const;
+    // The pet's box centred on `at`, at the scale the scene gave it.
+    engine::Rect birdBoxAt(engine::Vec2 at) const;
 
     engine::Random& random_;
     BounceSizes sizes_;
