@@ -9,6 +9,8 @@
 #include <engine/MenuItem.h>
 #include <engine/Sprite.h>
 
+#include <algorithm>
+
 namespace {
 
 class ClimbFlowTest : public MiniGameFixture {
@@ -41,6 +43,18 @@ TEST_F(ClimbFlowTest, TiltSteersThePetOnlyOnceThePlayButtonIsPressed) {
     rig_.advance(20);
     EXPECT_GT(game->Rules().platformCount, 15);
     EXPECT_EQ(game->childrenCount(), nodes + (game->Score_Card_Layer ? 1 : 0));
+}
+
+TEST_F(ClimbFlowTest, TheTopBarIsDrawnOverTheTutorialOverlay) {
+    auto* game = push<GameLayer>(GameLayer::scene());
+    const auto drawn = GameRig::findAll(rig_.runningScene(), [](const engine::Node&) { return true; });
+    const auto place = [&](const engine::Node* node) { return std::find(drawn.begin(), drawn.end(), node) - drawn.begin(); };
+    ASSERT_TRUE(GameRig::isOnCanvas(game->Tutorial_Overlay));
+    EXPECT_GT(place(game->Top_Panel), place(game->Tutorial_Overlay));
+    EXPECT_GT(place(game->Score_Label), place(game->Tutorial_Overlay));
+    // The rest of the game lies under the overlay.
+    EXPECT_LT(place(game->childByTag(GameLayer::kPetTag)), place(game->Tutorial_Overlay));
+    EXPECT_LT(place(game->childByTag(climb::kFirstPlatformTag)), place(game->Tutorial_Overlay));
 }
 
 TEST_F(ClimbFlowTest, TiltWhilePausedSteersOnceTheGameResumes) {
