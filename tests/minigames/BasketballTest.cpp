@@ -5,9 +5,12 @@
 #include "minigames/common/MiniGameRegistry.h"
 
 #include <engine/Label.h>
+#include <engine/Menu.h>
+#include <engine/RecordingAudio.h>
 #include <engine/Sprite.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -85,6 +88,39 @@ TEST_F(BasketballTest, AFlickIntoTheLowestBasketScoresOnceAndANewBallReplacesThe
     bool praised = false;
     for (int i = 0; i < 6; ++i) praised = praised || played(basketball::Good_Voice(i));
     EXPECT_TRUE(praised);
+}
+
+TEST_F(BasketballTest, AThrownBallLeavesTheCourtOnlyFromBelowTheScreen) {
+    auto* game = start();
+    rig_.step(30);
+    flick(game, 390, 10);
+    // Every ball sprite the player has seen; kept alive here to ask where it was when it went.
+    struct Seen {
+        engine::Ptr<engine::Node> ball;
+        bool gone = false;
+    };
+    std::vector<Seen> seen;
+    int gone = 0;
+    for (int i = 0; i < 240; ++i) {
+        for (auto* child : game->children()) {
+            const bool ball = child->color() == engine::Color3B{0, 255, 255} && dynamic_cast<engine::Sprite*>(child);
+            if (ball && std::none_of(seen.begin(), seen.end(), [&](const Seen& s) { return s.ball == child; }))
+                seen.push_back({child});
+        }
+        rig_.step();
+        for (auto& s : seen) {
+            if (s.gone || s.ball->parent()) continue;
+            s.gone = true;
+            ++gone;
+            const engine::Rect box = s.ball->boundingBox();
+            EXPECT_LT(box.maxY(), 0) << "removed in sight at (" << box.midX() << ", " << box.midY() << ")";
+        }
+    }
+    EXPECT_EQ(seen.size(), 2u) << "the thrown ball and the next one";
+    EXPECT_EQ(gone, 1) << "the thrown ball fell out of the court";
+    EXPECT_EQ(ballSprites(game), 1);
+    EXPECT_TRUE(game->Can_Grab);
+    EXPECT_NEAR(ph::pointsOf(game->Ball_Body).x, 384, 1) << "the next ball waits on its ledge";
 }
 
 TEST_F(BasketballTest, AHighFlickFallsThroughAllThreeBasketsAndScoresInEachOnce) {
@@ -220,6 +256,23 @@ TEST_F(BasketballTest, FiftyOneTicksToTheScoreCardPayingTheScore) {
         rig_.step();
         EXPECT_TRUE(atHome());
     }
+}
+
+TEST_F(BasketballTest, ARetryTheEnergyRefusesLeavesItsClickPlaying) {
+    store_->setInt("CURRENT_ZUB_NUMBER", 1);
+    store_->setInt("ZUB_1_ENERGY_PROGRESS", 10);
+    auto* game = start();
+    rig_.advance(52);
+    ASSERT_NE(game->Score_Card_Layer, nullptr);
+    tapOn(game->Score_Card_Retry_Menu->children().front());
+    rig_.step();
+    EXPECT_TRUE(atHome());
+    EXPECT_EQ(store_->getInt("ZUB_1_ENERGY_PROGRESS"), 5);
+    unsigned click = 0;
+    for (const auto& call : audio_->calls())
+        if (call.op == "playEffect" && call.file == "menu box button.ogg") click = call.id;
+    ASSERT_NE(click, 0u);
+    EXPECT_TRUE(audio_->isEffectPlaying(click));
 }
 
 } // namespace

@@ -93,13 +93,17 @@ TEST_F(BubbleGumTest, ABeeInTheBubblePopsItAndAPopCostsAGumButReleasesNothing) {
     EXPECT_EQ(game->Gums_Left, 4);
 }
 
-TEST_F(BubbleGumTest, ACancelledHoldEndsLikeALiftAndNoBlowingSoundIsOrphaned) {
+TEST_F(BubbleGumTest, ACancelledHoldEndsTheBlowWithoutSpendingAGumAndNoBlowingSoundIsOrphaned) {
     auto* game = start();
     blow(500, 600, 10);
     rig_.touchCancel(0);
     rig_.step();
     EXPECT_EQ(fillAirPlaying(), 0);
-    EXPECT_EQ(game->Gums_Left, 4) << "the cancelled hold released its gum";
+    EXPECT_EQ(game->Gums_Left, 5) << "a call or the notification shade spends no gum";
+    EXPECT_EQ(game->Gums_Label->string(), "5");
+    EXPECT_EQ(game->Next_Gum_Tag, 50) << "nothing released";
+    rig_.advance(0.2);
+    EXPECT_EQ(game->Progress_Bar->percentage(), 0);
     rig_.step(5);
     EXPECT_EQ(game->Blow_Bubble->scale(), 0) << "nothing grows after the cancel";
 
@@ -111,6 +115,38 @@ TEST_F(BubbleGumTest, ACancelledHoldEndsLikeALiftAndNoBlowingSoundIsOrphaned) {
     rig_.touchUp(0, 500, 700);
     rig_.step();
     EXPECT_EQ(fillAirPlaying(), 0);
+}
+
+TEST_F(BubbleGumTest, AResumeWithNoFingerDownEndsTheBlowThePauseHidTheLiftOf) {
+    // Finger 0 blows; finger 1 pauses and resumes the game, finger 0 lifted meanwhile or not.
+    for (bool liftedWhilePaused : {true, false}) {
+        auto* game = start();
+        blow(500, 600, 10);
+        const auto pause = GameRig::centreOnCanvas(game->Pause_Item);
+        auto pressPause = [&] {
+            rig_.touchDown(1, pause.x, pause.y);
+            rig_.touchUp(1, pause.x, pause.y);
+            rig_.step();
+        };
+        pressPause();
+        rig_.advance(0.5);
+        if (liftedWhilePaused) rig_.touchUp(0, 500, 600);
+        rig_.step();
+        pressPause();
+        rig_.step(20);
+        EXPECT_EQ(fillAirPlaying(), liftedWhilePaused ? 0 : 1) << liftedWhilePaused;
+        EXPECT_EQ(game->Blow_Bubble->scale() == 0, liftedWhilePaused) << liftedWhilePaused;
+        EXPECT_EQ(game->Gums_Left, 5) << liftedWhilePaused;
+        EXPECT_EQ(game->Next_Gum_Tag, 50) << liftedWhilePaused;
+        if (!liftedWhilePaused) {
+            // The finger held through the pause still releases its gum.
+            rig_.touchUp(0, 500, 600);
+            rig_.step();
+            EXPECT_EQ(game->Gums_Left, 4);
+        }
+        rig_.back();
+        rig_.step(2);
+    }
 }
 
 TEST_F(BubbleGumTest, AReleaseTooSmallOrAtTheEdgeCostsNothing) {

@@ -9,6 +9,8 @@
 #include <engine/MenuItem.h>
 #include <engine/Sprite.h>
 
+#include <algorithm>
+
 namespace {
 
 class ClimbFlowTest : public MiniGameFixture {
@@ -41,6 +43,18 @@ TEST_F(ClimbFlowTest, TiltSteersThePetOnlyOnceThePlayButtonIsPressed) {
     rig_.advance(20);
     EXPECT_GT(game->Rules().platformCount, 15);
     EXPECT_EQ(game->childrenCount(), nodes + (game->Score_Card_Layer ? 1 : 0));
+}
+
+TEST_F(ClimbFlowTest, TheTopBarIsDrawnOverTheTutorialOverlay) {
+    auto* game = push<GameLayer>(GameLayer::scene());
+    const auto drawn = GameRig::findAll(rig_.runningScene(), [](const engine::Node&) { return true; });
+    const auto place = [&](const engine::Node* node) { return std::find(drawn.begin(), drawn.end(), node) - drawn.begin(); };
+    ASSERT_TRUE(GameRig::isOnCanvas(game->Tutorial_Overlay));
+    EXPECT_GT(place(game->Top_Panel), place(game->Tutorial_Overlay));
+    EXPECT_GT(place(game->Score_Label), place(game->Tutorial_Overlay));
+    // The rest of the game lies under the overlay.
+    EXPECT_LT(place(game->childByTag(GameLayer::kPetTag)), place(game->Tutorial_Overlay));
+    EXPECT_LT(place(game->childByTag(climb::kFirstPlatformTag)), place(game->Tutorial_Overlay));
 }
 
 TEST_F(ClimbFlowTest, TiltWhilePausedSteersOnceTheGameResumes) {
@@ -94,6 +108,13 @@ TEST_F(ClimbFlowTest, TheFloorHoldsUntilTheScreenHasScrolledTwice) {
     game->Rules().started = 3;
     ASSERT_TRUE(Play_Tilted_Until_Over(rig_, game, 0, 5));
     EXPECT_EQ(store_->getInt("HIGH_SCORE_MINIGAME_1"), 0) << "a score of 0 is no new best";
+}
+
+TEST_F(ClimbFlowTest, ThePlayButtonCountsAsTheFirstOfTheFloorsThreeFrames) {
+    auto* game = start();
+    for (auto& p : game->Rules().platforms) p.position = {-5000, 5000};
+    EXPECT_TRUE(Floor_Gives_Way_After_Two_Scrolls(rig_, game));
+    EXPECT_TRUE(played("zub fall off.ogg"));
 }
 
 } // namespace

@@ -76,4 +76,32 @@ TEST_F(BounceFlowTest, ABestThatIsNotBeatenStays) {
     EXPECT_TRUE(shows(game->Score_Card_Layer, "100000"));
 }
 
+TEST_F(BounceFlowTest, AFruitIsEatenByThePetWhereItWasDrawnTheFrameBefore) {
+    auto* game = start();
+    auto& rules = game->Rules();
+    for (auto& f : rules.fruits) f.position = {-5000, 5000};
+    // The pet rises 10 units a frame toward a fruit whose lower edge is 5 above the pet's top.
+    rules.bird.position = {384, 300};
+    rules.bird.velocity = {0, 600};
+    auto& fruit = rules.fruit(bounce::kFirstFruitTag);
+    fruit.visible = true;
+    const float petHalf = game->childByTag(GameLayer_Jumping::kPetTag)->contentSize().height / 2;
+    fruit.position = {384, 300 + petHalf + fruit.box().size.height / 2 + 5};
+    const auto* sprite = game->childByTag(bounce::kFirstFruitTag);
+
+    rig_.step();
+    EXPECT_TRUE(sprite->isVisible()) << "the pet reached the fruit only in this frame's move";
+    EXPECT_EQ(game->Rules().score, 0);
+    rig_.step();
+    EXPECT_FALSE(sprite->isVisible());
+    EXPECT_EQ(game->Rules().score, 5);
+    EXPECT_TRUE(played("take fruits.ogg"));
+}
+
+TEST_F(BounceFlowTest, ThePlayButtonCountsAsTheFirstOfTheFloorsThreeFrames) {
+    auto* game = start();
+    for (auto& f : game->Rules().fruits) f.position = {-5000, 5000};
+    EXPECT_TRUE(Floor_Gives_Way_After_Two_Scrolls(rig_, game));
+}
+
 } // namespace

@@ -84,6 +84,26 @@ TEST_F(SortTheToolTest, ATouchBesideTheFoodOrOnAFoodInFlightSortsNothing) {
     EXPECT_FLOAT_EQ(recycled->scaleX(), 1);
 }
 
+TEST_F(SortTheToolTest, ATouchThatBeginsBesideTheFoodNeverSortsItEvenAfterATapOnIt) {
+    for (bool tappedFirst : {false, true}) {
+        auto* game = start();
+        const auto at = front(game);
+        const float right = toward(game);
+        if (tappedFirst) {
+            rig_.tap(at.x, at.y);
+            rig_.step();
+        }
+        // Begins on the far side of the food and crosses onto it toward its basket.
+        swipe({at.x - 100 * right, at.y}, {60 * right, 120 * right});
+        rig_.advance(0.35);
+        EXPECT_EQ(game->Game_Score, 0) << tappedFirst;
+        EXPECT_EQ(game->Front_Index, 5) << tappedFirst;
+        EXPECT_FALSE(played("perfect box.ogg")) << tappedFirst;
+        rig_.back();
+        rig_.step(2);
+    }
+}
+
 TEST_F(SortTheToolTest, LaterBasketsBringTheirKindsAndTheClockEndsTheGame) {
     store_->setInt("Coins", 0);
     auto* game = start();

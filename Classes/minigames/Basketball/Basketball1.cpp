@@ -32,6 +32,7 @@ MiniGameSettings settings() {
     s.Play_Button_Position = {384, 302};
     s.Click_Before_Leaving = true;
     s.Coins_Before_Best = true;
+    s.Quiet_Refused_Retry = false;   // its click is heard on the way home
     return s;
 }
 
@@ -143,21 +144,39 @@ void Basketball1::Make_Ball(bool first) {
     Can_Grab = true;
 }
 
-// The previous ball's joint, body and sprite go before a new ball is made, so no body is left
-// falling forever and no sprite stays behind.
-void Basketball1::Destroy_Ball() {
+// The thrown ball falls on in sight until it is below the screen (Remove_Balls_Below_Screen). It
+// meets nothing any more on its way, not even the new ball's ledge, which would catch it.
+void Basketball1::Drop_Ball() {
     Physics_World.destroyJoint(Drag_Joint);
-    Physics_World.destroyBody(Ball_Body);
+    if (Ball_Body) {
+        for (b2Fixture* f = Ball_Body->GetFixtureList(); f; f = f->GetNext()) {
+            b2Filter filter = f->GetFilterData();
+            filter.maskBits = 0;
+            f->SetFilterData(filter);
+        }
+        Dropped_Balls_.push_back(Ball_Body);
+    }
+    Ball_Body = nullptr;
     Ball_Fixture = nullptr;
-    if (Ball_Sprite) Ball_Sprite->removeFromParent();
     Ball_Sprite = nullptr;
+}
+
+// No body is left falling forever and no sprite stays behind.
+void Basketball1::Remove_Balls_Below_Screen() {
+    std::erase_if(Dropped_Balls_, [this](b2Body* body) {
+        engine::Node* sprite = ph::bodyNode(body);
+        if (sprite && sprite->boundingBox().maxY() >= 0) return false;
+        if (sprite) sprite->removeFromParent();
+        Physics_World.destroyBody(body);
+        return true;
+    });
 }
 
 void Basketball1::fun_generateBall(float) {
     Goal_Scored = false;
     Ball_Falling = false;
     for (b2Fixture* rim : Rim_Fixtures) ph::setGroup(rim, -1);
-    Destroy_Ball();
+    Drop_Ball();
     Physics_World.destroyBody(Ledge_Body);
     Ledge_Body = ph::createBody(Physics_World.get(), b2_staticBody, {1, 1});
     ph::addEdge(Ledge_Body, {374, 80}, {400, 80});

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace engine { class Sprite; }
 
@@ -85,7 +86,8 @@ public:
 private:
     void Create_Basket(int k);
     void Make_Ball(bool first);
-    void Destroy_Ball();
+    void Drop_Ball();
+    void Remove_Balls_Below_Screen();
     void Let_Go();
     void Set_Play_Groups(int16 group);
     void Slide_Baskets();
@@ -95,4 +97,5 @@ private:
     void Score_Goal(int k);
 
     int Holding_Finger_ = -1;
+    std::vector<b2Body*> Dropped_Balls_;   // thrown balls still falling out of sight
 };

@@ -37,6 +37,7 @@ constexpr int kNetShakeTag = 7001;
 void Basketball1::update(float dt) {
     Physics_World.step(dt, 8, 3);
     ph::followAll(Physics_World.get());
+    Remove_Balls_Below_Screen();
     Slide_Baskets();
     Test_Goals();
     Test_Clock_And_Bird();

@@ -232,12 +232,31 @@ void BubbleGum::onTouchesEnded(const engine::TouchSet& touches) {
     if (!Is_Game_Started) return;
     unschedule(&BubbleGum::Schedule_Bubble_Time);
     if (Releases_Gum(Blow_Scale, Touch_Point.y, Released_Scale_Total, Is_Bubble_Popped)) Create_Bubble_Gum();
+    Settle_Bubble();
+}
+
+// A hold cut short by the system (an incoming call, the notification shade) is not the player
+// letting go: it releases nothing and costs no gum.
+void BubbleGum::onTouchesCancelled(const engine::TouchSet&) { End_Blow(); }
+
+void BubbleGum::End_Blow() {
+    Stop_Fill_Air();
+    if (!Is_Game_Started) return;
+    unschedule(&BubbleGum::Schedule_Bubble_Time);
+    Settle_Bubble();
+}
+
+void BubbleGum::Settle_Bubble() {
     Blow_Bubble->setScale(0);
     Blow_Bubble->setPosition(200, 200);
 }
 
-// A cancelled hold ends as a lift does: the blowing sound stops and the bubble is settled.
-void BubbleGum::onTouchesCancelled(const engine::TouchSet& touches) { onTouchesEnded(touches); }
+// A finger lifted while the game was paused never reached the layer; without this the bubble
+// would go on growing under no finger until a bee popped it.
+void BubbleGum::Resume_All_Animation() {
+    MiniGameFrame::Resume_All_Animation();
+    if (!Fingers_.Any_Finger_Down()) End_Blow();
+}
 
 void BubbleGum::Create_Bubble_Gum() {
     const float s = Blow_Scale;

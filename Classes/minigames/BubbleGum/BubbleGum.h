@@ -3,6 +3,7 @@
 // bees out of it, and let go to drop it as a gum that fills the bar. Five gums a level; each
 // granted retry is the next level, with one bee more. No countdown.
 #include "minigames/BubbleGum/BubbleGumRules.h"
+#include "minigames/BubbleGum/FingerWatch.h"
 #include "minigames/Physics/MyContactListener.h"
 #include "minigames/common/MiniGameFrame.h"
 
@@ -35,6 +36,7 @@ public:
     void onTouchesEnded(const engine::TouchSet& touches) override;
     void onTouchesCancelled(const engine::TouchSet& touches) override;
     void Leave_To_Home() override;
+    void Resume_All_Animation() override;
     void update(float dt) override;
 
     void initPhysics();
@@ -76,7 +78,11 @@ private:
     void Use_Gum();
     void End_Level();
     void Stop_Fill_Air();
+    // Ends a hold with no release: the blowing sound stops and the bubble goes back to rest.
+    void End_Blow();
+    void Settle_Bubble();
 
     bool Was_Started_ = false;   // the game had started before the touch being handled
     bool Fill_Air_Playing_ = false;
+    FingerWatch Fingers_;
 };

@@ -27,6 +27,7 @@ BounceRules::BounceRules(engine::Random& random, const BounceSizes& sizes, Bounc
 }
 
 void BounceRules::startGame() {
+    started = 1;   // the play button is the first of the frames the floor holds for
     score = 0;
     resetPlatforms();
     dropBird();
@@ -86,13 +87,15 @@ void BounceRules::jump(bool super) {
     bird.velocity.y = std::fabs(bird.velocity.x) + (super ? kSuperJumpSpeed : kJumpSpeed);
 }
 
-engine::Rect BounceRules::birdBox() const {
+engine::Rect BounceRules::birdBoxAt(engine::Vec2 at) const {
     float w = sizes_.bird.width * std::fabs(birdScale.x), h = sizes_.bird.height * std::fabs(birdScale.y);
-    return {bird.position.x - w / 2, bird.position.y - h / 2, w, h};
+    return {at.x - w / 2, at.y - h / 2, w, h};
 }
 
 void BounceRules::step(float dt) {
     if (suspended) return;
+    // The fruits meet the pet where it is drawn, which is where the last frame left it.
+    const engine::Rect shown = birdBoxAt(bird.position);
     climb::moveSideways(bird, dt, sizes_.bird.width);
     climb::moveVertically(bird, dt);
     const engine::Vec2 at = bird.position;
@@ -104,9 +107,8 @@ void BounceRules::step(float dt) {
         jump(true);
     }
 
-    const engine::Rect box = birdBox();
     for (Fruit& f : fruits) {
-        if (f.opacity < 200 || !f.box().intersects(box)) continue;
+        if (f.opacity < 200 || !f.box().intersects(shown)) continue;
         if (f.visible) {
             f.visible = false;
             listener_.onFruitEaten(f);

@@ -62,6 +62,7 @@ public:
     // Draws each fruit's picture and which of the see-through slots stay see-through.
     BounceRules(engine::Random& random, const BounceSizes& sizes, BounceListener* listener = nullptr);
 
+    // The play button: the frame count at 1, score 0, every fruit placed, the pet dropped at its start.
     void startGame();
     void step(float dt);
     void suspend() { suspended = true; }
@@ -86,7 +87,8 @@ private:
     void resetBonus();
     void jump(bool super);
     void scroll(float d);
-    engine::Rect birdBox() const;
+    // The pet's box centred on `at`, at the scale the scene gave it.
+    engine::Rect birdBoxAt(engine::Vec2 at) const;
 
     engine::Random& random_;
     BounceSizes sizes_;

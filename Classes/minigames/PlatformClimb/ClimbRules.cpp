@@ -30,6 +30,7 @@ ClimbRules::ClimbRules(engine::Random& random, const ClimbSizes& sizes, ClimbLis
 }
 
 void ClimbRules::startGame() {
+    started = 1;   // the play button is the first of the frames the floor holds for
     score = 0;
     resetPlatforms();
     dropBird();

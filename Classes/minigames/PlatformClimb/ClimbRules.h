@@ -55,7 +55,8 @@ class ClimbRules : public ClimbState {
 public:
     ClimbRules(engine::Random& random, const ClimbSizes& sizes, ClimbListener* listener = nullptr);
 
-    // The play button: score 0, every platform placed from the bottom, the pet dropped at its start.
+    // The play button: the frame count at 1, score 0, every platform placed from the bottom, the pet
+    // dropped at its start.
     void startGame();
     // One frame of dt seconds; nothing while suspended.
     void step(float dt);

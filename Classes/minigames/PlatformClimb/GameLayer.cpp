@@ -66,6 +66,14 @@ MiniGameSettings GameLayer::settings() {
 
 GameLayer::GameLayer() : MainLayer(settings()) {}
 
+bool GameLayer::init() {
+    if (!MainLayer::init()) return false;
+    // This game's top bar shares the overlay's z and was always built after it, so the score,
+    // pause and leave buttons show over the tutorial.
+    if (Top_Panel) reorderChild(Top_Panel, Top_Panel->zOrder());
+    return true;
+}
+
 void GameLayer::Setup_Scene() {
     MainLayer::Setup_Scene();
     _initPlatforms();

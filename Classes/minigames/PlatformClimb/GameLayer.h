@@ -41,6 +41,7 @@ public:
     static engine::Scene* scene() { return sceneOf<GameLayer>(); }
     static MiniGameSettings settings();
 
+    bool init() override;
     void Setup_Scene() override;
     void Start_Game() override;
     void update(float dt) override;

@@ -186,7 +186,14 @@ void SortTheTool::onTouchesMoved(const engine::TouchSet& touches) {
     }
 }
 
-void SortTheTool::onTouchesEnded(const engine::TouchSet& touches) { Read_Touch(touches); }
+// A swipe lives as long as the touch that began on the food: a later touch that begins elsewhere
+// must not find it armed.
+void SortTheTool::onTouchesEnded(const engine::TouchSet& touches) {
+    Read_Touch(touches);
+    Is_Swipe_Armed = false;
+}
+
+void SortTheTool::onTouchesCancelled(const engine::TouchSet&) { Is_Swipe_Armed = false; }
 
 void SortTheTool::moveSprite(float) {
     QUVSound::playEffect("perfect box.ogg");

@@ -19,6 +19,7 @@ public:
     void Game_Touches_Began(const engine::TouchSet& touches) override;
     void onTouchesMoved(const engine::TouchSet& touches) override;
     void onTouchesEnded(const engine::TouchSet& touches) override;
+    void onTouchesCancelled(const engine::TouchSet& touches) override;
     void Timer(float dt) override;
 
     void randomBox(float dt = 0);
@@ -34,7 +35,7 @@ public:
     int Arrangement = 1;
     int Active_Kinds = 2;
     engine::Vec2 Swipe_Start;
-    bool Is_Swipe_Armed = false;
+    bool Is_Swipe_Armed = false;   // from a touch began on the front food to its sort or the touch's end
     // From a correct swipe until its sort completes: the food is flying and takes no new swipe.
     bool Is_Food_In_Flight = false;
     engine::Sprite* Wrong_Mark = nullptr;

@@ -262,7 +262,7 @@ void MiniGameFrame::Retry_Action(engine::Ref*) {
     Clear_Pause_Flag();
     engine::Scene* next = minigame::Retry_Goes_Ahead(energy) ? Retry_Scene() : nullptr;
     if (!next) {
-        audio().stopAllEffects();
+        if (Settings_.Quiet_Refused_Retry) audio().stopAllEffects();
         director().popToRootScene();
         return;
     }

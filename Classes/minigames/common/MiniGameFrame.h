@@ -73,6 +73,7 @@ struct MiniGameSettings {
     bool Coins_Before_Best = false;            // add the coins before the best score is compared
     bool Click_On_Play = true;                 // "menu box button.ogg" when the play button starts the game
     int Red_Time_From = -1;                    // the countdown turns red from this many seconds left; -1: never
+    bool Quiet_Refused_Retry = true;           // a retry the energy refuses stops the effects (its click) again
 };
 
 class MiniGameFrame : public engine::Layer {
