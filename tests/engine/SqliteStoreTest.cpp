@@ -322,16 +322,20 @@ TEST_F(SqliteStoreTest, LockedFileIsLeftAloneAndFoundAgainOnTheNextStart) {
 // A file the process may not open, a read-only file and a read-only folder: the file is never
 // moved or changed; what can be read is shown, and this run's changes stay in memory.
 TEST_F(SqliteStoreTest, PermissionsNeverCostTheSave) {
-    struct Case { const char* name; mode_t folder, file; int shown; };
+    // reason: the operating system's words for what refused, in the log line
+    struct Case { const char* name; bool saved; mode_t folder, file; int shown; const char* reason; };
     const Case cases[] = {
-        {"file not readable", 0777, 0000, 0},
-        {"read-only file", 0777, 0444, 777},
-        {"read-only folder", 0555, 0644, 777},
+        {"file not readable", true, 0777, 0000, 0, "Permission denied"},
+        {"read-only file", true, 0777, 0444, 777, "readonly"},
+        {"read-only folder", true, 0555, 0644, 777, "Permission denied"},
+        {"read-only folder, no save yet", false, 0555, 0, 0, "Permission denied"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        saveCoins(777);
-        ASSERT_EQ(chmod(path_.c_str(), c.file), 0);
+        if (c.saved) saveCoins(777);
+        if (c.saved) {
+            ASSERT_EQ(chmod(path_.c_str(), c.file), 0);
+        }
         ASSERT_EQ(chmod(dir_.c_str(), c.folder), 0);
         std::string report = inChild([&] {
             std::vector<std::string> lines;
@@ -344,10 +348,16 @@ TEST_F(SqliteStoreTest, PermissionsNeverCostTheSave) {
             return r + (lines.empty() ? std::string() : " | " + lines[0]);
         }, true);
         ASSERT_EQ(chmod(dir_.c_str(), 0700), 0);
-        ASSERT_EQ(chmod(path_.c_str(), 0600), 0);
         EXPECT_EQ(report.substr(0, report.find(" |")), std::to_string(c.shown) + " memory 5 1") << report;
         EXPECT_NE(report.find("left as it is"), std::string::npos) << report;
+        EXPECT_NE(report.find(c.reason), std::string::npos) << report;
+        EXPECT_EQ(report.find("No such file"), std::string::npos) << report;
         EXPECT_FALSE(anythingMovedAside());
+        if (!c.saved) {
+            EXPECT_FALSE(fs::exists(path_));
+            continue;
+        }
+        ASSERT_EQ(chmod(path_.c_str(), 0600), 0);
         EXPECT_EQ(SqliteStore(path_).getInt("Coins"), 777);
         fs::remove(path_);
     }
