@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -72,17 +73,20 @@ void BM_StoreReadAfterAnotherCommit(benchmark::State& state) {
     sqlite3_prepare_v2(other, "UPDATE kv SET value = ?1 WHERE key = 'ZUB_1_ENERGY_PROGRESS'", -1, &update, nullptr);
     int n = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         sqlite3_bind_int(update, 1, ++n);
         sqlite3_step(update);
         sqlite3_reset(update);
-        state.ResumeTiming();
-        if (filled.store().getInt("ZUB_1_ENERGY_PROGRESS") != n) state.SkipWithError("the other commit was not seen");
+        // Only the read is timed: the other connection's commit is not this store's cost.
+        auto start = std::chrono::steady_clock::now();
+        const int seen = filled.store().getInt("ZUB_1_ENERGY_PROGRESS");
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (seen != n) state.SkipWithError("the other commit was not seen");
     }
     sqlite3_finalize(update);
     sqlite3_close(other);
 }
-BENCHMARK(BM_StoreReadAfterAnotherCommit)->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreReadAfterAnotherCommit)
+    ->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -15,7 +15,9 @@
 #include <engine/Store.h>
 #include <map>
 #include <memory>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 struct sqlite3;
@@ -66,7 +68,12 @@ protected:
     void commit() override;
 
 private:
-    using Rows = std::unordered_map<std::string, Value>;
+    // Looked up by the key's bytes as SQLite hands them over, without making a string of them.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    };
+    using Rows = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
     struct Statements;
     struct Attempt;
     Attempt open(const std::string& file);

@@ -95,18 +95,6 @@ Store::Value columnValue(sqlite3_stmt* stmt, int tagColumn) {
     }
 }
 
-// Steps a "SELECT key, type, value" statement to its end into rows; SQLITE_DONE when all came.
-int readRows(sqlite3_stmt* s, std::unordered_map<std::string, Store::Value>& rows) {
-    ResetOnExit reset{s};
-    int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-        const void* key = sqlite3_column_text(s, 0);
-        int bytes = sqlite3_column_bytes(s, 0);
-        rows.insert_or_assign(std::string(key ? static_cast<const char*>(key) : "", std::size_t(bytes)), columnValue(s, 1));
-    }
-    return rc;
-}
-
 // Same type and the same bits: 0.0 over -0.0 is a change, and so is a NaN over another NaN.
 bool sameValue(const Store::Value& a, const Store::Value& b) {
     if (a.index() != b.index()) return false;
@@ -116,6 +104,25 @@ bool sameValue(const Store::Value& a, const Store::Value& b) {
         if constexpr (std::is_floating_point_v<V>) return std::memcmp(&x, &y, sizeof x) == 0;
         else return x == y;
     }, a);
+}
+
+// Steps a "SELECT key, type, value" statement to its end, bringing rows in line with it: a row
+// whose value is unchanged is left as it is, so catching up with another process's commit costs
+// little more than SQLite's own reading. seen counts the statement's rows. SQLITE_DONE when all came.
+template <class Rows>
+int readRows(sqlite3_stmt* s, Rows& rows, std::size_t& seen) {
+    ResetOnExit reset{s};
+    seen = 0;
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        const void* text = sqlite3_column_text(s, 0);
+        std::string_view key(text ? static_cast<const char*>(text) : "", std::size_t(sqlite3_column_bytes(s, 0)));
+        Store::Value value = columnValue(s, 1);
+        ++seen;
+        if (auto at = rows.find(key); at == rows.end()) rows.emplace(std::string(key), std::move(value));
+        else if (!sameValue(at->second, value)) at->second = std::move(value);
+    }
+    return rc;
 }
 
 // The operating system's refusal of the folder the store lives in ("Permission denied",
@@ -221,6 +228,7 @@ SqliteStore::Attempt SqliteStore::open(const std::string& file) {
         return fail(sqlite3_extended_errcode(db_));
     watch_ = std::make_unique<WalHeaderWatch>(db_);
     watch_->remember();
+    values_.clear();
     if ((rc = exec(db_, "BEGIN")) != SQLITE_OK) return fail(rc);
     rc = catchUpInTransaction();
     exec(db_, rc == SQLITE_OK ? "COMMIT" : "ROLLBACK");
@@ -251,7 +259,8 @@ bool SqliteStore::copyFrom(const std::string& file) {
         if (!rows.prepare(source, "SELECT key, type, value FROM kv")) return false;
         // All of it or nothing: half a pet is worse than a new one.
         Rows read;
-        if (readRows(rows.stmt, read) != SQLITE_DONE) return false;
+        std::size_t seen = 0;
+        if (readRows(rows.stmt, read, seen) != SQLITE_DONE) return false;
         values_ = std::move(read);
         return true;
     };
@@ -299,10 +308,15 @@ int SqliteStore::catchUpInTransaction() {
     if (rc != SQLITE_ROW) return rc;
     const long long version = sqlite3_column_int64(s, 0);
     if (loaded_ && version == dataVersion_) return SQLITE_OK;
-    Rows rows;
-    rows.reserve(values_.size());
-    if ((rc = readRows(statements_->selectAll.stmt, rows)) != SQLITE_DONE) return rc;
-    values_ = std::move(rows);
+    // Until it has all come, the version stays the old one, and the next look reads it again.
+    std::size_t seen = 0;
+    if ((rc = readRows(statements_->selectAll.stmt, values_, seen)) != SQLITE_DONE) return rc;
+    if (seen != values_.size()) {
+        // Another hand removed rows (the game never does): the copy is read afresh.
+        Rows fresh;
+        if ((rc = readRows(statements_->selectAll.stmt, fresh, seen)) != SQLITE_DONE) return rc;
+        values_ = std::move(fresh);
+    }
     dataVersion_ = version;
     loaded_ = true;
     return SQLITE_OK;
