@@ -61,11 +61,13 @@ void BM_SetFlush_SqliteVsXml(benchmark::State& state) {
         int n = 0;
         for (auto _ : state) {
             const std::string& key = keyName(n % keys);
+            // Never the value the key holds: a write of the stored value does not reach the file.
+            const int value = -1 - n;
             auto t0 = Clock::now();
-            sqlite.setInt(key, n);
+            sqlite.setInt(key, value);
             sqlite.flush();
             auto t1 = Clock::now();
-            xml.setInt(key, n);
+            xml.setInt(key, value);
             xml.flush();
             auto t2 = Clock::now();
             sqliteTime += t1 - t0;
@@ -79,7 +81,7 @@ void BM_SetFlush_SqliteVsXml(benchmark::State& state) {
     }
     fs::remove_all(dir);
 }
-BENCHMARK(BM_SetFlush_SqliteVsXml)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetFlush_SqliteVsXml)->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -9,6 +9,7 @@
 #include <engine/Log.h>
 #include <engine/Renderer.h>
 #include <engine/Scene.h>
+#include <engine/SqliteStore.h>
 
 #include <SDL.h>
 
@@ -83,7 +84,9 @@ int runWindow(runner::Session& session) {
         return 1;
     }
     SDL_Point size = windowSize();
-    WindowHandle handle{SDL_CreateWindow("My Vum", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    auto* store = dynamic_cast<engine::SqliteStore*>(&engine::Director::get().store());
+    const char* title = store && !store->onDisk() ? "My Vum - progress is not being saved" : "My Vum";
+    WindowHandle handle{SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)};
     if (!handle.window) {
         engine::log("window: cannot open: %s", SDL_GetError());

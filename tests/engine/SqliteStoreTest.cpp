@@ -1,16 +1,21 @@
 #include <engine/Log.h>
 #include <engine/SqliteStore.h>
+#include <engine/Store.h>
+
+#include "CountingVfs.h"
 
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
 
 #include <climits>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -322,16 +327,20 @@ TEST_F(SqliteStoreTest, LockedFileIsLeftAloneAndFoundAgainOnTheNextStart) {
 // A file the process may not open, a read-only file and a read-only folder: the file is never
 // moved or changed; what can be read is shown, and this run's changes stay in memory.
 TEST_F(SqliteStoreTest, PermissionsNeverCostTheSave) {
-    struct Case { const char* name; mode_t folder, file; int shown; };
+    // reason: the operating system's words for what refused, in the log line
+    struct Case { const char* name; bool saved; mode_t folder, file; int shown; const char* reason; };
     const Case cases[] = {
-        {"file not readable", 0777, 0000, 0},
-        {"read-only file", 0777, 0444, 777},
-        {"read-only folder", 0555, 0644, 777},
+        {"file not readable", true, 0777, 0000, 0, "Permission denied"},
+        {"read-only file", true, 0777, 0444, 777, "readonly"},
+        {"read-only folder", true, 0555, 0644, 777, "Permission denied"},
+        {"read-only folder, no save yet", false, 0555, 0, 0, "Permission denied"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        saveCoins(777);
-        ASSERT_EQ(chmod(path_.c_str(), c.file), 0);
+        if (c.saved) saveCoins(777);
+        if (c.saved) {
+            ASSERT_EQ(chmod(path_.c_str(), c.file), 0);
+        }
         ASSERT_EQ(chmod(dir_.c_str(), c.folder), 0);
         std::string report = inChild([&] {
             std::vector<std::string> lines;
@@ -344,10 +353,16 @@ TEST_F(SqliteStoreTest, PermissionsNeverCostTheSave) {
             return r + (lines.empty() ? std::string() : " | " + lines[0]);
         }, true);
         ASSERT_EQ(chmod(dir_.c_str(), 0700), 0);
-        ASSERT_EQ(chmod(path_.c_str(), 0600), 0);
         EXPECT_EQ(report.substr(0, report.find(" |")), std::to_string(c.shown) + " memory 5 1") << report;
         EXPECT_NE(report.find("left as it is"), std::string::npos) << report;
+        EXPECT_NE(report.find(c.reason), std::string::npos) << report;
+        EXPECT_EQ(report.find("No such file"), std::string::npos) << report;
         EXPECT_FALSE(anythingMovedAside());
+        if (!c.saved) {
+            EXPECT_FALSE(fs::exists(path_));
+            continue;
+        }
+        ASSERT_EQ(chmod(path_.c_str(), 0600), 0);
         EXPECT_EQ(SqliteStore(path_).getInt("Coins"), 777);
         fs::remove(path_);
     }
@@ -431,4 +446,223 @@ TEST_F(SqliteStoreTest, StartsAtTheSameMomentNeverMoveTheStoreAside) {
         EXPECT_EQ(store.getInt("Coins"), round % 2 ? 777 : 0);
         for (const char* side : {"", "-wal", "-shm"}) fs::remove(path_ + side);
     }
+}
+
+// The home reads energy, love, the id flag and the coins every frame: once the store is open,
+// none of that reaches the files.
+TEST_F(SqliteStoreTest, SteadyReadsLeaveTheFileAlone) {
+    CountingVfs vfs;
+    SqliteStore store(path_);
+    store.setInt("ZUB_1_ENERGY_PROGRESS", 80);
+    store.setInt("ZUB_1_LOVE_PROGRESS", 60);
+    store.setBool("NEW_ZUB_ID_SAVED", true);
+    store.setInt("Coins", 3000);
+    store.flush();
+    vfs.reset();
+    for (int frame = 0; frame < 60; ++frame) {
+        ASSERT_EQ(store.getInt("ZUB_1_ENERGY_PROGRESS"), 80);
+        ASSERT_EQ(store.getInt("ZUB_1_LOVE_PROGRESS"), 60);
+        ASSERT_TRUE(store.getBool("NEW_ZUB_ID_SAVED"));
+        ASSERT_EQ(store.getString("Coins"), "3000");
+        ASSERT_EQ(store.getInt("never written", -1), -1);
+    }
+    EXPECT_EQ(store.all().size(), 4u);
+    EXPECT_EQ(vfs.calls(), 0u);
+}
+
+namespace {
+void set(engine::Store& store, const std::string& key, const engine::Store::Value& value) {
+    std::visit([&](const auto& v) {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, int>) store.setInt(key, v);
+        else if constexpr (std::is_same_v<V, bool>) store.setBool(key, v);
+        else if constexpr (std::is_same_v<V, float>) store.setFloat(key, v);
+        else if constexpr (std::is_same_v<V, double>) store.setDouble(key, v);
+        else store.setString(key, v);
+    }, value);
+}
+} // namespace
+
+// The periodic save writes what is mostly there already: only a write that changes the type or
+// the value reaches the file, and what it wrote is what the next start reads.
+TEST_F(SqliteStoreTest, WriteOfTheStoredValueLeavesTheFileAlone) {
+    using V = engine::Store::Value;
+    struct Case { const char* name; std::optional<V> stored; V written; bool reachesFile; const char* reads; };
+    const Case cases[] = {
+        {"same int", 3000, 3000, false, "3000"},
+        {"same bool", true, true, false, "true"},
+        {"same float", 0.25f, 0.25f, false, "0.25"},
+        {"same double", 2.5, 2.5, false, "2.5"},
+        {"same text", std::string("Vum"), std::string("Vum"), false, "Vum"},
+        {"another int", 3000, 2999, true, "2999"},
+        {"int 1 over a bool true", true, 1, true, "1"},
+        {"double over a float of the same value", 0.25f, 0.25, true, "0.25"},
+        {"-0 over 0", 0.0, -0.0, true, "-0"},
+        {"number over its text", std::string("3"), 3, true, "3"},
+        {"empty text over nothing written", std::nullopt, std::string(), true, ""},
+    };
+    CountingVfs vfs;
+    {
+        SqliteStore store(path_);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            if (c.stored) set(store, c.name, *c.stored);
+            store.flush();
+            vfs.reset();
+            set(store, c.name, c.written);
+            store.flush();
+            EXPECT_EQ(vfs.calls() > 0, c.reachesFile);
+            EXPECT_EQ(store.getString(c.name), c.reads);
+        }
+    }
+    SqliteStore reopened(path_);
+    auto all = reopened.all();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(all.count(c.name), 1u);
+        EXPECT_EQ(all[c.name].index(), c.written.index());
+        EXPECT_EQ(reopened.getString(c.name), c.reads);
+    }
+}
+
+// Another writer of the file (another process, a tool): the next read shows what it committed,
+// and a write is weighed against the file's value, not against what this store saw before.
+TEST_F(SqliteStoreTest, ReadsAndWritesFollowWhatAnotherConnectionCommits) {
+    SqliteStore store(path_);
+    store.setInt("Coins", 100);
+    store.setInt("ZUB_1_LEVEL", 2);
+    store.flush();
+    ASSERT_EQ(store.getInt("Coins"), 100);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    sqlite3_busy_timeout(other, 5000);
+    auto run = [other](const char* sql) { return sqlite3_exec(other, sql, nullptr, nullptr, nullptr); };
+    ASSERT_EQ(run("UPDATE kv SET value = 250 WHERE key = 'Coins'; INSERT INTO kv VALUES ('ZUB_2_LEVEL', 0, 5);"
+                  " DELETE FROM kv WHERE key = 'ZUB_1_LEVEL'"),
+              SQLITE_OK);
+    EXPECT_EQ(store.getInt("Coins"), 250);
+    EXPECT_EQ(store.getInt("ZUB_2_LEVEL"), 5);
+    EXPECT_EQ(store.getInt("ZUB_1_LEVEL", -1), -1);
+    EXPECT_EQ(store.all().size(), 2u);
+
+    // The file says 7 now; the 250 this store last read is a change again.
+    ASSERT_EQ(run("UPDATE kv SET value = 7 WHERE key = 'Coins'"), SQLITE_OK);
+    store.setInt("Coins", 250);
+    store.flush();
+    EXPECT_EQ(SqliteStore(path_).getInt("Coins"), 250);
+
+    ASSERT_EQ(run("INSERT INTO kv VALUES ('ZUB_2_NAME', 4, 'Bob')"), SQLITE_OK);
+    {
+        engine::StoreTransaction purchase(store);
+        store.setInt("Coins", 200);
+        store.flush();
+        EXPECT_EQ(store.getString("ZUB_2_NAME"), "Bob");
+    }
+    sqlite3_close(other);
+    SqliteStore reopened(path_);
+    EXPECT_EQ(reopened.getInt("Coins"), 200);
+    EXPECT_EQ(reopened.getString("ZUB_2_NAME"), "Bob");
+    EXPECT_TRUE(lines_.empty());
+}
+
+namespace {
+// One purchase as the game writes it, each write flushed: the price, what it buys, then an
+// unlock's cost and its flag.
+constexpr int kPurchaseWrites = 4;
+void writePurchase(engine::Store& store, int writes) {
+    const std::function<void()> steps[kPurchaseWrites] = {
+        [&] { store.setInt("Coins", 2700); },
+        [&] { store.setBool("ZUB_1_HAT_3_BOUGHT", true); },
+        [&] { store.setInt("Coins", 2650); },
+        [&] { store.setBool("ZUB_1_HAT_4_UNLOCKED", true); },
+    };
+    for (int i = 0; i < writes; ++i) {
+        steps[i]();
+        store.flush();
+    }
+}
+// "none" before the purchase, "all" after it, anything else for a part of it.
+std::string purchaseSeen(engine::Store& store) {
+    const int coins = store.getInt("Coins");
+    const bool bought = store.getBool("ZUB_1_HAT_3_BOUGHT"), unlocked = store.getBool("ZUB_1_HAT_4_UNLOCKED");
+    if (coins == 3000 && !bought && !unlocked) return "none";
+    if (coins == 2650 && bought && unlocked) return "all";
+    return "part: " + std::to_string(coins) + (bought ? " bought" : "") + (unlocked ? " unlocked" : "");
+}
+} // namespace
+
+// The process dies at each point of one purchase (inside the transaction after each of its
+// flushed writes, and after its end): the file holds all of it or none of it, and a store that
+// another process keeps open the whole time shows the same before and after the death.
+TEST_F(SqliteStoreTest, APurchaseReachesTheFileWholeOrNotAtAllWhenTheProcessDies) {
+    for (int point = 0; point <= kPurchaseWrites + 1; ++point) {
+        SCOPED_TRACE("dies at point " + std::to_string(point));
+        saveCoins(3000);
+        const bool ended = point > kPurchaseWrites;
+        int toChild[2], toParent[2];
+        ASSERT_EQ(pipe(toChild), 0);
+        ASSERT_EQ(pipe(toParent), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            char c = 0;
+            if (read(toChild[0], &c, 1) != 1) _exit(1);
+            SqliteStore store(path_);
+            engine::StoreTransaction purchase(store);
+            writePurchase(store, ended ? kPurchaseWrites : point);
+            if (ended) purchase.end();
+            if (write(toParent[1], &c, 1) != 1 || read(toChild[0], &c, 1) != 1) _exit(1);
+            _exit(store.onDisk() ? 0 : 2);
+        }
+        // Opened after the fork: the child carries nothing of it.
+        SqliteStore watcher(path_);
+        ASSERT_EQ(purchaseSeen(watcher), "none");
+        char c = 0;
+        ASSERT_EQ(write(toChild[1], &c, 1), 1);
+        ASSERT_EQ(read(toParent[0], &c, 1), 1);
+        const std::string expected = ended ? "all" : "none";
+        EXPECT_EQ(purchaseSeen(watcher), expected);
+        ASSERT_EQ(write(toChild[1], &c, 1), 1);
+        int status = 0;
+        waitpid(child, &status, 0);
+        for (int fd : {toChild[0], toChild[1], toParent[0], toParent[1]}) close(fd);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(purchaseSeen(watcher), expected);
+        {
+            SqliteStore reopened(path_);
+            EXPECT_EQ(purchaseSeen(reopened), expected);
+        }
+
+        // The watcher's own purchase afterwards starts from what the file holds.
+        watcher.setInt("Coins", watcher.getInt("Coins") - 50);
+        watcher.flush();
+        EXPECT_EQ(SqliteStore(path_).getInt("Coins"), ended ? 2600 : 2950);
+        for (const char* side : {"", "-wal", "-shm"}) fs::remove(path_ + side);
+    }
+    EXPECT_TRUE(lines_.empty());
+}
+
+// A flush the disk refuses (here: the process may not grow the journal) drops the action's
+// values, as the log says; the reads show what the file kept, not the dropped values.
+TEST_F(SqliteStoreTest, AFailedFlushShowsWhatTheFileKept) {
+    std::string report = inChild([&] {
+        std::vector<std::string> lines;
+        engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
+        SqliteStore store(path_);
+        store.setInt("Coins", 777);
+        store.flush();
+        std::signal(SIGXFSZ, SIG_IGN);
+        const auto journal = rlim_t(fs::file_size(path_ + "-wal"));
+        rlimit limit{journal, journal};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("no limit");
+        store.setInt("Coins", 5);
+        store.setString("ZUB_1_NAME", "Bob");
+        store.flush();
+        return std::to_string(store.getInt("Coins")) + " [" + store.getString("ZUB_1_NAME") + "] " +
+               std::to_string(lines.size()) + (lines.empty() ? std::string() : " | " + lines[0]);
+    });
+    EXPECT_EQ(report.substr(0, 9), "777 [] 1 ") << report;
+    EXPECT_NE(report.find("flush failed"), std::string::npos) << report;
+    EXPECT_EQ(SqliteStore(path_).getInt("Coins"), 777);
 }

@@ -1,21 +1,31 @@
 #pragma once
 // The key-value store on disk: one SQLite file in the writable folder, WAL journal.
 // Writes collect in an open transaction; flush() commits them, after which they survive the
-// process being killed at any moment. Only a file that is not a database or is damaged is moved
-// aside (kept, renamed with a ".corrupt" suffix) and replaced by an empty store. A file that is
-// merely unusable this run (locked past the busy timeout, not permitted, read-only, disk full or
-// failing) is left as it is: the run works on memory, seeded with what the file holds when it can
-// be read, and says so in one log line. Several processes may share the file: a write waits up to
-// the busy timeout for another's. Engine thread only.
+// process being killed at any moment. Reads answer from a copy of every row kept in memory: it
+// follows this store's own writes and is read again when another process has committed to the
+// file (finding out that nobody has costs no system call). A write of the value already stored
+// (same type, same value) leaves the file alone.
+// Only a file that is not a database or is damaged is moved aside (kept, renamed with a
+// ".corrupt" suffix) and replaced by an empty store. A file that is merely unusable this run
+// (locked past the busy timeout, not permitted, read-only, in a folder that cannot be written,
+// disk full or failing) is left as it is: the run works on memory, seeded with what the file
+// holds when it can be read, and says so in one log line with the operating system's reason.
+// Several processes may share the file: a write waits up to the busy timeout for another's.
+// Engine thread only.
 #include <engine/Store.h>
+#include <map>
 #include <memory>
-#include <optional>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
+
+class WalHeaderWatch;
 
 class SqliteStore : public Store {
 public:
@@ -58,6 +68,12 @@ protected:
     void commit() override;
 
 private:
+    // Looked up by the key's bytes as SQLite hands them over, without making a string of them.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    };
+    using Rows = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
     struct Statements;
     struct Attempt;
     Attempt open(const std::string& file);
@@ -65,9 +81,12 @@ private:
     bool copyFrom(const std::string& file);
     void close();
     std::string moveAside();
-    std::optional<Value> read(const std::string& key);
+    const Value* find(const std::string& key);
     void write(const std::string& key, const Value& value);
     void begin();
+    void catchUp();
+    int catchUpInTransaction();
+    void resync();
 
     std::string path_;
     std::string movedAside_;
@@ -76,6 +95,12 @@ private:
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> statements_;
     bool inTransaction_ = false;
+    // The copy the reads answer from, and the file's data version it was read at.
+    Rows values_;
+    long long dataVersion_ = 0;
+    bool loaded_ = false;
+    std::unique_ptr<WalHeaderWatch> watch_;
+    bool catchUpFailing_ = false;
 };
 
 } // namespace engine

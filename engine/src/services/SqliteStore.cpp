@@ -2,15 +2,21 @@
 #include <engine/SqliteStore.h>
 
 #include "StoreValue.h"
+#include "WalHeaderWatch.h"
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <type_traits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -88,10 +94,50 @@ Store::Value columnValue(sqlite3_stmt* stmt, int tagColumn) {
     }
     }
 }
+
+// Same type and the same bits: 0.0 over -0.0 is a change, and so is a NaN over another NaN.
+bool sameValue(const Store::Value& a, const Store::Value& b) {
+    if (a.index() != b.index()) return false;
+    return std::visit([&b](const auto& x) {
+        using V = std::decay_t<decltype(x)>;
+        const V& y = std::get<V>(b);
+        if constexpr (std::is_floating_point_v<V>) return std::memcmp(&x, &y, sizeof x) == 0;
+        else return x == y;
+    }, a);
+}
+
+// Steps a "SELECT key, type, value" statement to its end, bringing rows in line with it: a row
+// whose value is unchanged is left as it is, so catching up with another process's commit costs
+// little more than SQLite's own reading. seen counts the statement's rows. SQLITE_DONE when all came.
+template <class Rows>
+int readRows(sqlite3_stmt* s, Rows& rows, std::size_t& seen) {
+    ResetOnExit reset{s};
+    seen = 0;
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        const void* text = sqlite3_column_text(s, 0);
+        std::string_view key(text ? static_cast<const char*>(text) : "", std::size_t(sqlite3_column_bytes(s, 0)));
+        Store::Value value = columnValue(s, 1);
+        ++seen;
+        if (auto at = rows.find(key); at == rows.end()) rows.emplace(std::string(key), std::move(value));
+        else if (!sameValue(at->second, value)) at->second = std::move(value);
+    }
+    return rc;
+}
+
+// The operating system's refusal of the folder the store lives in ("Permission denied",
+// "Read-only file system", "No such file or directory"), or "" when it would let the store's
+// files be made there. SQLite's own error for such a folder names whichever file it tried last.
+std::string folderRefusal(const std::string& path) {
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    if (::access(folder.c_str(), W_OK | X_OK) == 0) return {};
+    return "folder \"" + folder.string() + "\": " + std::strerror(errno);
+}
 } // namespace
 
 struct SqliteStore::Statements {
-    Statement select, upsert, selectAll;
+    Statement upsert, selectAll, dataVersion;
 };
 
 struct SqliteStore::Attempt {
@@ -114,6 +160,7 @@ SqliteStore::SqliteStore(std::string path, int busyTimeoutMs) : path_(std::move(
     if (first.ok) return;
     close();
     std::string reason = first.reason;
+    if (std::string refusal = folderRefusal(path_); !refusal.empty()) reason = refusal;
     // Held by another process all this while: reading it now would only wait as long again.
     bool readable = !first.busy;
     if (first.corrupt) {
@@ -160,7 +207,7 @@ SqliteStore::Attempt SqliteStore::open(const std::string& file) {
     // survives the process being killed; only a power cut may lose the latest commits (never the file).
     std::string mode = pragmaText(db_, "PRAGMA journal_mode=WAL", rc);
     if (rc != SQLITE_OK) return fail(rc);
-    if (mode != "wal" && mode != "memory") {
+    if (mode != "wal") {
         a.reason = "journal mode " + mode;
         return a;
     }
@@ -175,20 +222,25 @@ SqliteStore::Attempt SqliteStore::open(const std::string& file) {
     rc = exec(db_, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
     if (rc != SQLITE_OK) return fail(rc);
     statements_ = std::make_unique<Statements>();
-    if (!statements_->select.prepare(db_, "SELECT type, value FROM kv WHERE key = ?1") ||
-        !statements_->upsert.prepare(db_, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)") ||
-        !statements_->selectAll.prepare(db_, "SELECT key, type, value FROM kv ORDER BY key"))
+    if (!statements_->upsert.prepare(db_, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)") ||
+        !statements_->selectAll.prepare(db_, "SELECT key, type, value FROM kv") ||
+        !statements_->dataVersion.prepare(db_, "PRAGMA data_version"))
         return fail(sqlite3_extended_errcode(db_));
+    watch_ = std::make_unique<WalHeaderWatch>(db_);
+    watch_->remember();
+    values_.clear();
+    if ((rc = exec(db_, "BEGIN")) != SQLITE_OK) return fail(rc);
+    rc = catchUpInTransaction();
+    exec(db_, rc == SQLITE_OK ? "COMMIT" : "ROLLBACK");
+    if (rc != SQLITE_OK) return fail(rc);
     a.ok = true;
     return a;
 }
 
 void SqliteStore::runInMemory(const std::string& reason, bool seed) {
     onDisk_ = false;
-    bool seeded = false;
-    if (open(":memory:").ok) seeded = seed && copyFrom(path_);
-    else close();  // not even memory: every read gives its fallback
-    if (seeded)
+    values_.clear();
+    if (seed && copyFrom(path_))
         log("store: \"%s\" cannot be written (%s); left as it is, its values are shown, and this run's changes are "
             "kept in memory only and not saved", path_.c_str(), reason.c_str());
     else
@@ -205,16 +257,12 @@ bool SqliteStore::copyFrom(const std::string& file) {
         sqlite3_busy_timeout(source, busyTimeoutMs_);
         Statement rows;
         if (!rows.prepare(source, "SELECT key, type, value FROM kv")) return false;
-        exec(db_, "BEGIN");
-        sqlite3_stmt* s = statements_->upsert.stmt;
-        while ((rc = sqlite3_step(rows.stmt)) == SQLITE_ROW) {
-            ResetOnExit reset{s};
-            for (int column = 0; column < 3; ++column) sqlite3_bind_value(s, column + 1, sqlite3_column_value(rows.stmt, column));
-            if (sqlite3_step(s) != SQLITE_DONE) break;
-        }
         // All of it or nothing: half a pet is worse than a new one.
-        exec(db_, rc == SQLITE_DONE ? "COMMIT" : "ROLLBACK");
-        return rc == SQLITE_DONE;
+        Rows read;
+        std::size_t seen = 0;
+        if (readRows(rows.stmt, read, seen) != SQLITE_DONE) return false;
+        values_ = std::move(read);
+        return true;
     };
     if (copy(file, SQLITE_OPEN_READONLY)) return true;
     // In a read-only folder the journal's index cannot be made; a file closed cleanly has no
@@ -228,10 +276,12 @@ bool SqliteStore::copyFrom(const std::string& file) {
 }
 
 void SqliteStore::close() {
+    watch_.reset();
     statements_.reset();
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
     inTransaction_ = false;
+    loaded_ = false;
 }
 
 std::string SqliteStore::moveAside() {
@@ -249,12 +299,70 @@ std::string SqliteStore::moveAside() {
     return target;
 }
 
+// Reads the file's data version and, when another connection has committed since the copy was
+// read, every row again. Runs inside a transaction, so that the version and the rows agree.
+int SqliteStore::catchUpInTransaction() {
+    sqlite3_stmt* s = statements_->dataVersion.stmt;
+    ResetOnExit reset{s};
+    int rc = sqlite3_step(s);
+    if (rc != SQLITE_ROW) return rc;
+    const long long version = sqlite3_column_int64(s, 0);
+    if (loaded_ && version == dataVersion_) return SQLITE_OK;
+    // Until it has all come, the version stays the old one, and the next look reads it again.
+    std::size_t seen = 0;
+    if ((rc = readRows(statements_->selectAll.stmt, values_, seen)) != SQLITE_DONE) return rc;
+    if (seen != values_.size()) {
+        // Another hand removed rows (the game never does): the copy is read afresh.
+        Rows fresh;
+        if ((rc = readRows(statements_->selectAll.stmt, fresh, seen)) != SQLITE_DONE) return rc;
+        values_ = std::move(fresh);
+    }
+    dataVersion_ = version;
+    loaded_ = true;
+    return SQLITE_OK;
+}
+
+// Before a read or a write decides anything: the copy must hold what the file holds. While a
+// write transaction of this store is open no one else can commit, and while the index header
+// is as it was no one has; only otherwise is the file asked.
+void SqliteStore::catchUp() {
+    if (!db_ || inTransaction_ || !watch_->changed()) return;
+    watch_->remember();
+    int rc = exec(db_, "BEGIN");
+    if (rc == SQLITE_OK) {
+        rc = catchUpInTransaction();
+        exec(db_, "COMMIT");
+    }
+    if (rc == SQLITE_OK) {
+        catchUpFailing_ = false;
+        return;
+    }
+    // Asked again at the next read; said once until it works again.
+    watch_->forget();
+    if (!std::exchange(catchUpFailing_, true))
+        log("store: cannot read what another process wrote to \"%s\" (%s); showing what was read before",
+            path_.c_str(), describe(db_, rc).c_str());
+}
+
+// The copy read again from the file, whatever the data version says (after a rollback).
+void SqliteStore::resync() {
+    loaded_ = false;
+    if (watch_) watch_->forget();
+    catchUp();
+}
+
 void SqliteStore::begin() {
     if (inTransaction_ || !db_) return;
     std::string reason;
     // IMMEDIATE: the write lock is taken here, waiting for another process's commit if need be.
-    if (exec(db_, "BEGIN IMMEDIATE", &reason) == SQLITE_OK) inTransaction_ = true;
-    else log("store: cannot start a write (%s)", reason.c_str());
+    if (exec(db_, "BEGIN IMMEDIATE", &reason) != SQLITE_OK) {
+        log("store: cannot start a write (%s)", reason.c_str());
+        return;
+    }
+    inTransaction_ = true;
+    // Another process may have committed between the caller's look and the lock.
+    if (int rc = catchUpInTransaction(); rc != SQLITE_OK)
+        log("store: cannot read what another process wrote to \"%s\" (%s)", path_.c_str(), describe(db_, rc).c_str());
 }
 
 void SqliteStore::commit() {
@@ -262,24 +370,29 @@ void SqliteStore::commit() {
     std::string reason;
     if (exec(db_, "COMMIT", &reason) == SQLITE_OK) {
         inTransaction_ = false;
+        // This commit changed the index header; looking now keeps the next reads free.
+        catchUp();
         return;
     }
     log("store: flush failed (%s); the unsaved values are dropped", reason.c_str());
     exec(db_, "ROLLBACK");
     inTransaction_ = false;
+    resync();
 }
 
-std::optional<Store::Value> SqliteStore::read(const std::string& key) {
-    if (!statements_) return std::nullopt;
-    sqlite3_stmt* s = statements_->select.stmt;
-    ResetOnExit reset{s};
-    sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(s) != SQLITE_ROW) return std::nullopt;
-    return columnValue(s, 0);
+const Store::Value* SqliteStore::find(const std::string& key) {
+    catchUp();
+    auto at = values_.find(key);
+    return at == values_.end() ? nullptr : &at->second;
 }
 
 void SqliteStore::write(const std::string& key, const Value& value) {
-    if (!statements_) return;
+    catchUp();
+    if (auto at = values_.find(key); at != values_.end() && sameValue(at->second, value)) return;
+    if (!db_) {
+        values_.insert_or_assign(key, value);
+        return;
+    }
     begin();
     sqlite3_stmt* s = statements_->upsert.stmt;
     ResetOnExit reset{s};
@@ -303,27 +416,36 @@ void SqliteStore::write(const std::string& key, const Value& value) {
             sqlite3_bind_text(s, 3, v.data(), int(v.size()), SQLITE_TRANSIENT);
         }
     }, value);
-    if (sqlite3_step(s) != SQLITE_DONE) log("store: write of \"%s\" failed (%s)", key.c_str(), sqlite3_errmsg(db_));
+    if (sqlite3_step(s) == SQLITE_DONE) {
+        values_.insert_or_assign(key, value);
+        return;
+    }
+    log("store: write of \"%s\" failed (%s)", key.c_str(), sqlite3_errmsg(db_));
+    // Some failures (a full disk, an I/O error) take the whole transaction back with them.
+    if (inTransaction_ && sqlite3_get_autocommit(db_)) {
+        inTransaction_ = false;
+        resync();
+    }
 }
 
 int SqliteStore::getInt(const std::string& key, int fallback) {
-    auto v = read(key);
+    auto* v = find(key);
     return v ? storevalue::toInt(*v, fallback) : fallback;
 }
 bool SqliteStore::getBool(const std::string& key, bool fallback) {
-    auto v = read(key);
+    auto* v = find(key);
     return v ? storevalue::toBool(*v, fallback) : fallback;
 }
 float SqliteStore::getFloat(const std::string& key, float fallback) {
-    auto v = read(key);
+    auto* v = find(key);
     return v ? float(storevalue::toDouble(*v, fallback)) : fallback;
 }
 double SqliteStore::getDouble(const std::string& key, double fallback) {
-    auto v = read(key);
+    auto* v = find(key);
     return v ? storevalue::toDouble(*v, fallback) : fallback;
 }
 std::string SqliteStore::getString(const std::string& key, const std::string& fallback) {
-    auto v = read(key);
+    auto* v = find(key);
     return v ? storevalue::toString(*v) : fallback;
 }
 
@@ -334,16 +456,8 @@ void SqliteStore::setDouble(const std::string& key, double value) { write(key, v
 void SqliteStore::setString(const std::string& key, const std::string& value) { write(key, value); }
 
 std::map<std::string, Store::Value> SqliteStore::all() {
-    std::map<std::string, Value> values;
-    if (!statements_) return values;
-    sqlite3_stmt* s = statements_->selectAll.stmt;
-    ResetOnExit reset{s};
-    while (sqlite3_step(s) == SQLITE_ROW) {
-        const void* key = sqlite3_column_text(s, 0);
-        int bytes = sqlite3_column_bytes(s, 0);
-        values[std::string(static_cast<const char*>(key), std::size_t(bytes))] = columnValue(s, 1);
-    }
-    return values;
+    catchUp();
+    return {values_.begin(), values_.end()};
 }
 
 } // namespace engine
