@@ -2,6 +2,7 @@
 // hold -1, 0, INT_MAX, INT_MIN, a word or an empty text, the player buys food and a potion and taps
 // the pet for coins, and everything shown stays in its domain (the sanitizer build also aborts on
 // any overflow). A value outside its domain is named in a log line.
+#include "HostileValues.h"
 #include "KitchenFixture.h"
 
 #include "home/ZubCatalogue.h"
@@ -21,16 +22,6 @@
 namespace {
 
 namespace cat = zubcatalogue;
-
-struct Hostile {
-    const char* name;
-    engine::Store::Value value;
-    int read;   // what the store's int read gives for it
-};
-const Hostile kValues[] = {
-    {"-1", -1, -1}, {"0", 0, 0}, {"INT_MAX", INT_MAX, INT_MAX}, {"INT_MIN", INT_MIN, INT_MIN},
-    {"a word", std::string("abc"), 0}, {"an empty text", std::string(), 0},
-};
 
 // A family of keys and the domain its values are read in.
 struct Family {
@@ -82,11 +73,6 @@ std::vector<Family> families() {
     };
 }
 
-void put(engine::Store& store, const std::string& key, const engine::Store::Value& value) {
-    if (auto* i = std::get_if<int>(&value)) store.setInt(key, *i);
-    else store.setString(key, std::get<std::string>(value));
-}
-
 // The number a label shows between "(" and ")", or the whole text when it has none.
 long long shownNumber(const engine::Label* label) {
     const std::string text = label ? label->string() : "";
@@ -97,7 +83,7 @@ long long shownNumber(const engine::Label* label) {
 class HostileHome : public KitchenFixture {
 protected:
     // A pet played half an hour ago (the tap window is open), with `family` set to `value`.
-    ZubPlayarea* startOn(const Family& family, const Hostile& value) {
+    ZubPlayarea* startOn(const Family& family, const Hostile_Value& value) {
         freshStore();
         rig_.clock().setLocal(2024, 3, 5, 21, 47, 30);
         store_->setBool("Is_First_Run_Done", true);
@@ -111,7 +97,7 @@ protected:
         store_->setInt("MIN_LAST_PLAYED", 17);
         for (const char* meter : {"LOVE", "FOOD", "ENERGY"}) store_->setInt(std::string("ZUB_1_") + meter + "_PROGRESS", 60);
         if (family.alsoSet) family.alsoSet(*store_);
-        for (const auto& key : family.keys) put(*store_, key, value.value);
+        for (const auto& key : family.keys) putHostile(*store_, key, value.value);
         auto* home = openHome();
         rig_.advance(7.1);
         return home;
@@ -196,7 +182,7 @@ class ZubHostileStoreTest : public HostileHome, public ::testing::WithParamInter
 TEST_P(ZubHostileStoreTest, EveryValueReadsIntoItsDomainAndAnOutOfRangeOneIsLogged) {
     const Family family = families()[GetParam()];
     SCOPED_TRACE(family.name);
-    for (const Hostile& value : kValues) {
+    for (const Hostile_Value& value : kHostileValues) {
         SCOPED_TRACE(value.name);
         const std::size_t logLines = rig_.logLines().size();
         auto* home = startOn(family, value);
@@ -228,7 +214,7 @@ TEST_F(HostileHome, ADamagedLastPlayedDateKeepsTheMetersAndIsStoredAnew) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         const std::size_t before = rig_.logLines().size();
-        auto* home = startOn({"one key", {c.key}, 0, 0, {}}, {"", c.value, 0});
+        auto* home = startOn({"one key", {c.key}, 0, 0, {}}, Hostile_Value{"", c.value, 0});
         for (auto meter : {ZubPlayarea::Meter::Love, ZubPlayarea::Meter::Food, ZubPlayarea::Meter::Energy})
             EXPECT_FLOAT_EQ(home->Meter_Percentage(meter), 60);
         EXPECT_EQ(store_->getInt("ZUB_1_ENERGY_PROGRESS"), 60);

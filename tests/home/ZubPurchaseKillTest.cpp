@@ -73,6 +73,11 @@ protected:
         return home;
     }
 
+    // A picker as the player goes through it: its open button, a category, an item, a colour.
+    void pick(std::initializer_list<engine::MenuItem*> buttons) {
+        for (auto* button : buttons) button->activate();
+        rig_.step();
+    }
     void tapUnlockTag() { rig_.tap(150, 720); rig_.step(); }
     void tapBuyTag() { rig_.tap(630, 720); rig_.step(); }
     engine::Vec2 potionBuy(int k) const { return {550, 500 - 237.0f * float(k) + 130}; }
@@ -143,12 +148,9 @@ TEST_F(ZubPurchaseKillTest, APotionBuyIsAllOrNothing) {
 
 TEST_F(ZubPurchaseKillTest, ClosetUnlockAndBuyAreAllOrNothing) {
     auto choose = [this](int category, int item, int colour) {
-        return [this, category, item, colour](ZubPlayarea* h) {
-            h->Closet_Open_Button->activate();
-            h->Closet_Category_Buttons[std::size_t(category - 1)]->activate();
-            h->Closet_Item_Buttons[std::size_t(item)]->activate();
-            h->Closet_Color_Buttons[std::size_t(colour)]->activate();
-            rig_.step();
+        return [=, this](ZubPlayarea* h) {
+            pick({h->Closet_Open_Button, h->Closet_Category_Buttons[std::size_t(category - 1)],
+                  h->Closet_Item_Buttons[std::size_t(item)], h->Closet_Color_Buttons[std::size_t(colour)]});
         };
     };
     expectAllOrNothing({
@@ -161,12 +163,9 @@ TEST_F(ZubPurchaseKillTest, ClosetUnlockAndBuyAreAllOrNothing) {
 
 TEST_F(ZubPurchaseKillTest, DecorationUnlockAndBuyAreAllOrNothing) {
     auto choose = [this](int category, int item, int colour) {
-        return [this, category, item, colour](ZubPlayarea* h) {
-            h->Customize_Button->activate();
-            h->Decor_Category_Buttons[std::size_t(category - 1)]->activate();
-            h->Decor_Item_Buttons[std::size_t(item)]->activate();
-            h->Decor_Color_Buttons[std::size_t(colour)]->activate();
-            rig_.step();
+        return [=, this](ZubPlayarea* h) {
+            pick({h->Customize_Button, h->Decor_Category_Buttons[std::size_t(category - 1)],
+                  h->Decor_Item_Buttons[std::size_t(item)], h->Decor_Color_Buttons[std::size_t(colour)]});
         };
     };
     expectAllOrNothing({

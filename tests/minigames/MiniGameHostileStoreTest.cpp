@@ -2,6 +2,7 @@
 // retried on a store whose coins, current pet or energy hold -1, 0, INT_MAX, INT_MIN, a word or an
 // empty text pays its coins without wrapping (the sanitizer build aborts on any overflow) and
 // charges the retry to a real pet's energy, which stays within 0..100.
+#include "../home/HostileValues.h"
 #include "MiniGameFixture.h"
 #include "minigames/Basketball/Basketball1.h"
 #include "minigames/common/MiniGameRegistry.h"
@@ -13,16 +14,6 @@
 
 namespace {
 
-struct Hostile {
-    const char* name;
-    engine::Store::Value value;
-    int read;   // what the store's int read gives for it
-};
-const Hostile kValues[] = {
-    {"-1", -1, -1}, {"0", 0, 0}, {"INT_MAX", INT_MAX, INT_MAX}, {"INT_MIN", INT_MIN, INT_MIN},
-    {"a word", std::string("abc"), 0}, {"an empty text", std::string(), 0},
-};
-
 struct Family {
     const char* key;
     int lo, hi;
@@ -31,15 +22,14 @@ const Family kFamilies[] = {{"Coins", 0, INT_MAX}, {"CURRENT_ZUB_NUMBER", 1, 2},
 
 class MiniGameHostileStoreTest : public MiniGameFixture {
 protected:
-    void seed(const Family& family, const Hostile& value) {
+    void seed(const Family& family, const Hostile_Value& value) {
         auto store = std::make_unique<OrderedStore>();
         store_ = store.get();
         rig_.director().setStore(std::move(store));
         store_->setInt("Coins", 100);
         store_->setInt("CURRENT_ZUB_NUMBER", 1);
         store_->setInt("ZUB_1_ENERGY_PROGRESS", 50);
-        if (auto* i = std::get_if<int>(&value.value)) store_->setInt(family.key, *i);
-        else store_->setString(family.key, std::get<std::string>(value.value));
+        putHostile(*store_, family.key, value.value);
         store_->writes.clear();
     }
     // Basketball won with 3 points on its own clock, then the score card's retry.
@@ -56,7 +46,7 @@ protected:
 TEST_F(MiniGameHostileStoreTest, CoinsPetAndEnergyReadIntoTheirDomains) {
     for (const Family& family : kFamilies) {
         SCOPED_TRACE(family.key);
-        for (const Hostile& value : kValues) {
+        for (const Hostile_Value& value : kHostileValues) {
             SCOPED_TRACE(value.name);
             seed(family, value);
             const std::size_t logLines = rig_.logLines().size();
