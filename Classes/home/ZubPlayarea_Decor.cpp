@@ -51,9 +51,6 @@ constexpr Room_Look kDefaultLook[5] = {
     {{238, 232, 170}, {230, 230, 250}}, {{255, 248, 220}, {216, 191, 216}},
 };
 
-int categoryOfSlot(int slot) { return cat::decorCategoryOfSlot(slot); }
-
-
 } // namespace
 
 // --- Rooms ------------------------------------------------------------------------------------------
@@ -183,7 +180,7 @@ void ZubPlayarea::Reset_Room_Look(int view, int category) {
 
 // Puts a saved slot back on its room (slots in store-key order).
 void ZubPlayarea::Apply_Saved_Decor(int view, int slot, const Saved_Decor_Record& record) {
-    Show_Decoration(view, categoryOfSlot(slot), record.Saved_Item, record.Saved_Color);
+    Show_Decoration(view, cat::decorCategoryOfSlot(slot), record.Saved_Item, record.Saved_Color);
 }
 
 // --- Saved slots ----------------------------------------------------------------------------------
@@ -206,7 +203,7 @@ void ZubPlayarea::Save_Customization_Data() {
 void ZubPlayarea::Clear_Customization_Save_Data(int category) {
     const Saved_Decor_Record cleared{false, -1, -1};
     for (int slot = 0; slot < kSlots; ++slot)
-        if (categoryOfSlot(slot) == category) Write_Saved_Decor(Current_View, slot, cleared);
+        if (cat::decorCategoryOfSlot(slot) == category) Write_Saved_Decor(Current_View, slot, cleared);
 }
 
 void ZubPlayarea::Reset_Action_Customization(engine::Ref* sender) {
@@ -255,7 +252,7 @@ void ZubPlayarea::Undo_Customization_Preview() {
     const auto& saved = Saved_Room_Decor[std::size_t(Current_View - 1)];
     bool hasSaved = false;
     for (int slot = 0; slot < kSlots; ++slot)
-        if (categoryOfSlot(slot) == Decor_Category && saved[std::size_t(slot)].Is_Saved) hasSaved = true;
+        if (cat::decorCategoryOfSlot(slot) == Decor_Category && saved[std::size_t(slot)].Is_Saved) hasSaved = true;
     if (hasSaved) {
         Apply_Customization_Reset();
     } else {
