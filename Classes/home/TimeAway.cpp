@@ -44,16 +44,30 @@ std::optional<std::time_t> localSeconds(const Played_Moment& m) {
 
 } // namespace
 
+int Days_In_Month(int year, int month) {
+    if (year < kFirstYear || year > kLastYear || month < 0 || month > 11) return 31;
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 1 && leap ? 29 : kDays[month];
+}
+
+bool Is_Real_Moment(const Played_Moment& m) {
+    return m.Year >= kFirstYear && m.Year <= kLastYear && m.Month >= 0 && m.Month <= 11 && m.Day >= 1 &&
+           m.Day <= Days_In_Month(m.Year, m.Month) && m.Hour >= 0 && m.Hour <= 23 && m.Minute >= 0 && m.Minute <= 59;
+}
+
 long long Minutes_Between(const Played_Moment& from, const Played_Moment& to) {
+    if (!Is_Real_Moment(from) || !Is_Real_Moment(to)) return 0;
     const auto start = localSeconds(from);
     const auto end = localSeconds(to);
-    // A moment the library cannot place (a stored date of year 0) is measured on the calendar alone.
+    // A moment the library cannot place (a year before its range) is measured on the calendar alone.
     if (!start || !end) return civilMinuteOf(to) - civilMinuteOf(from);
     return static_cast<long long>(std::difftime(*end, *start)) / 60;
 }
 
 Time_Away Measure_Time_Away(const Played_Moment& last, const Played_Moment& now) {
     Time_Away away;
+    if (!Is_Real_Moment(last) || !Is_Real_Moment(now)) return away;
     const long long minutes = Minutes_Between(last, now);
     away.Minutes = minutes > 0 ? minutes : 0;
     away.Mess = away.Minutes >= kMessAfter;

@@ -22,10 +22,20 @@ struct Time_Away {
     bool Gift_Due = false;     // the calendar day has moved on
 };
 
+// The calendar range of a moment: years 1..9999, months 0..11, days 1..the month's last, hours
+// 0..23, minutes 0..59.
+inline constexpr int kFirstYear = 1;
+inline constexpr int kLastYear = 9999;
+// Days of month `month` (0-based) of `year`, leap years included; 31 outside the range above.
+int Days_In_Month(int year, int month);
+// Whether every field lies in its calendar range, so the moment is a real date and time.
+bool Is_Real_Moment(const Played_Moment& m);
+
 // Real minutes from `from` to `to`, both read as local time by the C library (mktime with daylight
 // saving left to it), so a clock change is no time away; negative when `to` is earlier.
 long long Minutes_Between(const Played_Moment& from, const Played_Moment& to);
 
 // Mess from one hour away, love lost from two, food from three, energy from four; tap coins only
-// after more than 15 minutes; the gift once the date is later than the last-played date.
+// after more than 15 minutes; the gift once the date is later than the last-played date. A moment
+// that is not real (a damaged store) counts as no time away.
 Time_Away Measure_Time_Away(const Played_Moment& last, const Played_Moment& now);

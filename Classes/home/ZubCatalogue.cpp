@@ -1,6 +1,7 @@
 #include "home/ZubCatalogue.h"
 
 #include <cstddef>
+#include <iterator>
 
 namespace zubcatalogue {
 namespace {
@@ -62,6 +63,11 @@ const std::array<Category_Terms, kClosetCategories>& clothes() {
         items(15, {20, 22, 23, 25, 29, 30}, {700, 850, 910, 990, 1100, 1500}, {2200, 2500, 2800, 3100, 3250, 3500}),
     }};
     return table;
+}
+
+int decorCategoryOfSlot(int slot) {
+    static constexpr int kCategories[] = {Floor, Floor_Decoration, Floor_Decoration, Rug, Wall, Wall_Decoration, Wall_Decoration};
+    return slot >= 0 && slot < int(std::size(kCategories)) ? kCategories[slot] : -1;
 }
 
 const std::array<Category_Terms, kDecorCategories>& decorations() {

@@ -39,6 +39,10 @@ const std::array<Category_Terms, kClosetCategories>& clothes();
 // Category c (1..5) is entry c - 1.
 const std::array<Category_Terms, kDecorCategories>& decorations();
 
+// The decoration category (1..5) of a room slot in the order of its store keys (0 floor, 1 and 2
+// floor decorations, 3 rug, 4 wall, 5 and 6 wall decorations); -1 outside 0..6.
+int decorCategoryOfSlot(int slot);
+
 // A block shaped after the terms, every flag clear, rows filled or left empty.
 Catalogue_Block makeBlock(const std::vector<Category_Terms>& terms, bool withRows);
 Catalogue_Block clothesBlock(bool withRows);

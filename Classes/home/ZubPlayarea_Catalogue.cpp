@@ -6,6 +6,7 @@
 #include "home/ZubCatalogue.h"
 #include "home/ZubPlayarea.h"
 #include "home/ZubStore.h"
+#include "home/ZubStoreChecks.h"
 #include "home/ZubStoreKeys.h"
 
 #include <engine/ScaleActions.h>
@@ -154,8 +155,16 @@ void ZubPlayarea::Reload_Closet_Data(float) {
     auto& st = store();
     for (int thumb = 0; thumb < int(Wear_Records.size()); ++thumb) {
         if (!st.getBool(zubkeys::isWearForThumb(Zub_Number, thumb))) continue;
-        Wear_Records[std::size_t(thumb)] = {true, st.getInt(zubkeys::wearItemNoForThumb(Zub_Number, thumb)),
-                                            st.getInt(zubkeys::wearItemColorNoForThumb(Zub_Number, thumb))};
+        const std::string itemKey = zubkeys::wearItemNoForThumb(Zub_Number, thumb);
+        const std::string colourKey = zubkeys::wearItemColorNoForThumb(Zub_Number, thumb);
+        const Wear_Record record{true, st.getInt(itemKey), st.getInt(colourKey)};
+        // The colour categories keep the colour (from 0) as their item; the others count items from 1.
+        const int category = thumb + 1;
+        const bool colours = category == cat::Color || category == cat::Eye_Color;
+        const int items = cat::clothes()[std::size_t(thumb)].Items;
+        if (zubstore::holdsWithin(itemKey, record.Worn_Item, colours ? 0 : 1, colours ? items - 1 : items, "not worn") &&
+            zubstore::holdsWithin(colourKey, record.Worn_Color, 0, cat::kPaletteColours - 1, "not worn"))
+            Wear_Records[std::size_t(thumb)] = record;
     }
 }
 
@@ -166,9 +175,20 @@ void ZubPlayarea::Reload_Customization_Data(float) {
     for (int view = 1; view <= 5; ++view)
         for (int slot = 0; slot < 7; ++slot) {
             Saved_Decor_Record& r = Saved_Room_Decor[std::size_t(view - 1)][std::size_t(slot)];
-            r.Is_Saved = st.getBool(zubkeys::isSavedDataView(Zub_Number, view, slot), r.Is_Saved);
-            r.Saved_Item = st.getInt(zubkeys::custItemNoForView(Zub_Number, slot, view), r.Saved_Item);
-            r.Saved_Color = st.getInt(zubkeys::custColorNoForView(Zub_Number, slot, view), r.Saved_Color);
+            const std::string itemKey = zubkeys::custItemNoForView(Zub_Number, slot, view);
+            const std::string colourKey = zubkeys::custColorNoForView(Zub_Number, slot, view);
+            const Saved_Decor_Record read{st.getBool(zubkeys::isSavedDataView(Zub_Number, view, slot), r.Is_Saved),
+                                          st.getInt(itemKey, r.Saved_Item), st.getInt(colourKey, r.Saved_Color)};
+            if (!read.Is_Saved) {
+                r = read;
+                continue;
+            }
+            const cat::Category_Terms& terms = cat::decorations()[std::size_t(cat::decorCategoryOfSlot(slot) - 1)];
+            if (zubstore::holdsWithin(itemKey, read.Saved_Item, 1, terms.Items, "not saved") &&
+                zubstore::holdsWithin(colourKey, read.Saved_Color, 0, terms.Colours - 1, "not saved"))
+                r = read;
+            else
+                r.Is_Saved = false;
         }
 }
 

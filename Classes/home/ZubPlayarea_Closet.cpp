@@ -2,6 +2,7 @@
 // free) colour stays, saved per pet and category as a wear record. A locked colour can be unlocked
 // early and an unlocked one bought, through the two tags under the pet. Back and close take an
 // unbought try-on off again, and the load puts the saved items back on.
+#include "home/CoinRules.h"
 #include "home/ZubCatalogue.h"
 #include "home/ZubClosetPreviews.h"
 #include "home/ZubFrames.h"
@@ -22,6 +23,7 @@
 #include <engine/Sequence.h>
 
 #include <initializer_list>
+#include <optional>
 
 namespace cat = zubcatalogue;
 using zubpicker::at;
@@ -373,12 +375,14 @@ std::pair<engine::Sprite*, engine::LabelTTF*> selectionStar(const ZubPlayarea& h
 } // namespace
 
 // Coins are checked before anything changes: short of them, the popup opens and nothing else.
+// The caller holds a transaction, so the price and what it pays for reach the store together.
 bool ZubPlayarea::Pay_Coins(int cost) {
-    if (Coin_Count - cost < 0) {
+    const std::optional<int> left = coins::After_Paying(Coin_Count, cost);
+    if (!left) {
         Open_NEC_Popup();
         return false;
     }
-    Coin_Count -= cost;
+    Coin_Count = *left;
     if (Coin_Label) Coin_Label->setString(engine::format("%d", Coin_Count));
     zubstore::writeInt(zubkeys::Coins, Coin_Count);
     return true;
@@ -388,14 +392,18 @@ void ZubPlayarea::Closet_Unlock_Tap() {
     if (Closet_Category == cat::Eye_Color) return;
     Colour_Flags* flags = Closet_Selection_Flags();
     const Catalogue_Row* row = Closet_Selection_Row();
-    if (!flags || !row || !Pay_Coins(row->Unlock_Cost)) return;
+    if (!flags || !row) return;
+    // The price, the unlock and its star step reach the store in one commit, before the sound.
+    engine::StoreTransaction unlock(zubstore::store());
+    if (!Pay_Coins(row->Unlock_Cost)) return;
     flags->Unlocked = 1;
     zubstore::writeBool(Closet_Selection_Key(false), true);
+    Update_Zub_Level();
+    unlock.end();
     Hide_Unlock_Panel();
     auto [star, label] = selectionStar(*this);
     zubpicker::showStar(star, label, true, false, std::nullopt);
     if (auto* buy = tagNode(*this, Buy_Tag)) buy->setOpacity(255);
-    Update_Zub_Level();
     audio().playEffect("borrowing any material.ogg");
 }
 
@@ -404,13 +412,16 @@ void ZubPlayarea::Closet_Buy_Tap() {
     Colour_Flags* flags = Closet_Selection_Flags();
     const Catalogue_Row* row = Closet_Selection_Row();
     if (!flags || (!eyes && (!row || !flags->Unlocked))) return;
+    // The price, the bought flag, the wear record and the star step reach the store in one commit.
+    engine::StoreTransaction purchase(zubstore::store());
     if (!Pay_Coins(eyes ? Eye_Color_Price : row->Price)) return;
     flags->Bought = 1;
     zubstore::writeBool(Closet_Selection_Key(true), true);
-    for (int entry : {Buy_Tag, Buy_Caption, Price_Label}) setShown(tagNode(*this, entry), false);
-    setShown(selectionStar(*this).first, false);
     Save_Wear_Data_Closet();
     Update_Zub_Level();
+    purchase.end();
+    for (int entry : {Buy_Tag, Buy_Caption, Price_Label}) setShown(tagNode(*this, entry), false);
+    setShown(selectionStar(*this).first, false);
     audio().playEffect("borrowing any material.ogg");
 }
 

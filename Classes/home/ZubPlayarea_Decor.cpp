@@ -51,20 +51,6 @@ constexpr Room_Look kDefaultLook[5] = {
     {{238, 232, 170}, {230, 230, 250}}, {{255, 248, 220}, {216, 191, 216}},
 };
 
-int categoryOfSlot(int slot) {
-    switch (slot) {
-    case Floor_Slot: return cat::Floor;
-    case Floor_Dec_Left:
-    case Floor_Dec_Right: return cat::Floor_Decoration;
-    case Rug_Slot: return cat::Rug;
-    case Wall_Slot: return cat::Wall;
-    case Wall_Dec_Left:
-    case Wall_Dec_Right: return cat::Wall_Decoration;
-    default: return -1;
-    }
-}
-
-
 } // namespace
 
 // --- Rooms ------------------------------------------------------------------------------------------
@@ -194,7 +180,7 @@ void ZubPlayarea::Reset_Room_Look(int view, int category) {
 
 // Puts a saved slot back on its room (slots in store-key order).
 void ZubPlayarea::Apply_Saved_Decor(int view, int slot, const Saved_Decor_Record& record) {
-    Show_Decoration(view, categoryOfSlot(slot), record.Saved_Item, record.Saved_Color);
+    Show_Decoration(view, cat::decorCategoryOfSlot(slot), record.Saved_Item, record.Saved_Color);
 }
 
 // --- Saved slots ----------------------------------------------------------------------------------
@@ -217,7 +203,7 @@ void ZubPlayarea::Save_Customization_Data() {
 void ZubPlayarea::Clear_Customization_Save_Data(int category) {
     const Saved_Decor_Record cleared{false, -1, -1};
     for (int slot = 0; slot < kSlots; ++slot)
-        if (categoryOfSlot(slot) == category) Write_Saved_Decor(Current_View, slot, cleared);
+        if (cat::decorCategoryOfSlot(slot) == category) Write_Saved_Decor(Current_View, slot, cleared);
 }
 
 void ZubPlayarea::Reset_Action_Customization(engine::Ref* sender) {
@@ -266,7 +252,7 @@ void ZubPlayarea::Undo_Customization_Preview() {
     const auto& saved = Saved_Room_Decor[std::size_t(Current_View - 1)];
     bool hasSaved = false;
     for (int slot = 0; slot < kSlots; ++slot)
-        if (categoryOfSlot(slot) == Decor_Category && saved[std::size_t(slot)].Is_Saved) hasSaved = true;
+        if (cat::decorCategoryOfSlot(slot) == Decor_Category && saved[std::size_t(slot)].Is_Saved) hasSaved = true;
     if (hasSaved) {
         Apply_Customization_Reset();
     } else {
@@ -381,28 +367,36 @@ void ZubPlayarea::Customization_Thumb_Action_Sub_Color(engine::Ref* sender) {
 void ZubPlayarea::Decor_Unlock_Tap() {
     Colour_Flags* flags = Decor_Selection_Flags();
     const Catalogue_Row* row = Decor_Selection_Row();
-    if (!flags || !row || !Pay_Coins(row->Unlock_Cost)) return;
+    if (!flags || !row) return;
+    // The price, the unlock and its star step reach the store in one commit, before the sound.
+    engine::StoreTransaction unlock(zubstore::store());
+    if (!Pay_Coins(row->Unlock_Cost)) return;
     flags->Unlocked = 1;
     zubstore::writeBool(zubkeys::decorUnlocked(Zub_Number, Decor_Category, Decor_Item - 1, Decor_Color), true);
+    Update_Zub_Level();
+    unlock.end();
     Hide_Unlock_Panel();
     if (!Unlock_Panel_Nodes.empty() && Unlock_Panel_Nodes.size() > 1) Unlock_Panel_Nodes[1]->setOpacity(255);
     zubpicker::showStar(at(Decor_Color_Stars, Decor_Color), at(Decor_Color_Star_Labels, Decor_Color), true, false,
                         std::nullopt);
-    Update_Zub_Level();
     audio().playEffect("borrowing any material.ogg");
 }
 
 void ZubPlayarea::Decor_Buy_Tap() {
     Colour_Flags* flags = Decor_Selection_Flags();
     const Catalogue_Row* row = Decor_Selection_Row();
-    if (!flags || !row || !flags->Unlocked || !Pay_Coins(row->Price)) return;
+    if (!flags || !row || !flags->Unlocked) return;
+    // The price, the bought flag, the saved slot and the star step reach the store in one commit.
+    engine::StoreTransaction purchase(zubstore::store());
+    if (!Pay_Coins(row->Price)) return;
     flags->Bought = 1;
     zubstore::writeBool(zubkeys::decorBought(Zub_Number, Decor_Category, Decor_Item - 1, Decor_Color), true);
+    Save_Customization_Data();
+    Update_Zub_Level();
+    purchase.end();
     for (std::size_t entry : {std::size_t(1), std::size_t(3), std::size_t(5)})
         if (entry < Unlock_Panel_Nodes.size()) Unlock_Panel_Nodes[entry]->setVisible(false);
     setShown(at(Decor_Color_Stars, Decor_Color), false);
-    Save_Customization_Data();
-    Update_Zub_Level();
     audio().playEffect("borrowing any material.ogg");
 }
 

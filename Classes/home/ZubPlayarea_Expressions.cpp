@@ -2,6 +2,7 @@
 // on the idle pet (which also pays tap coins while the window lasts) or started by care actions.
 // Every expression that takes the pet over clears Idle_Animation_On; Reset_All_Expression gives
 // it back.
+#include "home/CoinRules.h"
 #include "home/MeterSteps.h"
 #include "home/ZubFrames.h"
 #include "home/ZubPlayarea.h"
@@ -78,7 +79,7 @@ void ZubPlayarea::Random_Expression() {
 
     if (Tap_Count <= Taps_For_Coins) {
         ++Tap_Count;
-        Coin_Count += Generate_Int_Value(1, 3);
+        Coin_Count = coins::Earned(Coin_Count, Generate_Int_Value(1, 3));
         if (Coin_Label) Coin_Label->setString(std::to_string(Coin_Count));
         zubstore::writeInt(zubkeys::Coins, Coin_Count);
         // The tap's love reward replaces the coin's own love step: +5 up to 60, nothing above. It

@@ -1,12 +1,14 @@
 // The food catalogue on the pages and the pet's cart: the catalogue's texts and lock state written
 // onto the five food pages, the stored cart on the kitchen plate, buying and early unlocking, the
 // plate's arrows, and the catch-up unlocking of foods after a level-up.
+#include "home/CoinRules.h"
 #include "home/FoodCatalogue.h"
 #include "home/SwellingLayer.h"
 #include "home/ZubLabels.h"
 #include "home/ZubNodes.h"
 #include "home/ZubPlayarea.h"
 #include "home/ZubStore.h"
+#include "home/ZubStoreChecks.h"
 #include "home/ZubStoreKeys.h"
 
 #include "shell/QuvMultiLanguageString.h"
@@ -21,6 +23,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <optional>
 #include <string>
 
 using zubstore::store;
@@ -97,7 +101,7 @@ void ZubPlayarea::Show_Food_Unlocked(int type, int item) {
 // --- Start-up: the pages at 1.5 s, the plate at 3.0 s ---------------------------------------------
 
 void ZubPlayarea::InsertData(float) {
-    for (int g = 0; g < kFoodCount; ++g) Food_Cart[std::size_t(g)] = store().getInt(zubkeys::foodCart(Zub_Number, g));
+    for (int g = 0; g < kFoodCount; ++g) Food_Cart[std::size_t(g)] = zubstore::readCount(zubkeys::foodCart(Zub_Number, g));
 
     if (Get_Food_Cart_Item_Count() != 0) {
         const auto first = std::find_if(Food_Cart.begin(), Food_Cart.end(), [](int units) { return units != 0; });
@@ -149,7 +153,7 @@ void ZubPlayarea::Reload_Food_Cart(float) {
         zublabels::setShown(Food_Prev_Menu, true);
     }
     if (kinds == 0) return;
-    for (int g = 0; g < kFoodCount; ++g) Food_Cart[std::size_t(g)] = store().getInt(zubkeys::foodCart(Zub_Number, g));
+    for (int g = 0; g < kFoodCount; ++g) Food_Cart[std::size_t(g)] = zubstore::readCount(zubkeys::foodCart(Zub_Number, g));
     if (Visible_Food_Item >= 0)
         setText(Food_Plate_Label, Food_Plate_Text(Visible_Food_Item));
     for (int type : kPageOrder)
@@ -175,17 +179,25 @@ void ZubPlayarea::Buy_Food(int type, engine::Ref* sender) {
     const auto i = std::size_t(found - page.Buy_Buttons.begin());
     const int g = food::Global_Of(type, int(i));
 
+    // The price and what it buys reach the store in one commit, before the sound and the display:
+    // a kill at any moment keeps both or neither.
     if (Food_Unlocked[std::size_t(food::Unlock_Slot(type, int(i)))]) {
+        // A cart at the top of the count takes no more.
+        if (Food_Cart[std::size_t(g)] == std::numeric_limits<int>::max()) return;
         const int price = Food_Label_Number(page.Price_TTF[i], page.Price_BMF[i]);
-        if (Coin_Count - price < 0) {
+        const std::optional<int> left = coins::After_Paying(Coin_Count, price);
+        if (!left) {
             Open_NEC_Popup();
             return;
         }
+        engine::StoreTransaction purchase(store());
         ++Food_Cart[std::size_t(g)];
-        Coin_Count -= price;
-        setText(Coin_Label, std::to_string(Coin_Count));
+        Coin_Count = *left;
         zubstore::writeInt(zubkeys::Coins, Coin_Count);
         zubstore::writeInt(zubkeys::foodCart(Zub_Number, g), Food_Cart[std::size_t(g)]);
+        zubstore::writeInt(zubkeys::visibleFoodItem(Zub_Number), g);
+        purchase.end();
+        setText(Coin_Label, std::to_string(Coin_Count));
         setText(page.Count_Labels[i], std::to_string(Food_Cart[std::size_t(g)]));
         if (Get_Food_Cart_Item_Count() > 1) {
             zublabels::setShown(Food_Next_Menu, true);
@@ -195,18 +207,19 @@ void ZubPlayarea::Buy_Food(int type, engine::Ref* sender) {
         zublabels::setShown(Food_Plate_Sprite.get(), true);
         Show_Food_On_Plate(g);
         Visible_Food_Item = g;
-        zubstore::writeInt(zubkeys::visibleFoodItem(Zub_Number), g);
     } else {
-        const int cost = Food_Unlock_Costs[std::size_t(g)];
-        if (Coin_Count - cost < 0) {
+        const std::optional<int> left = coins::After_Paying(Coin_Count, Food_Unlock_Costs[std::size_t(g)]);
+        if (!left) {
             Open_NEC_Popup();
             return;
         }
-        Coin_Count -= cost;
-        setText(Coin_Label, std::to_string(Coin_Count));
+        engine::StoreTransaction unlock(store());
+        Coin_Count = *left;
         zubstore::writeInt(zubkeys::Coins, Coin_Count);
         Food_Unlocked[std::size_t(food::Unlock_Slot(type, int(i)))] = true;
         zubstore::writeBool(unlockKey(type, int(i)), true);
+        unlock.end();
+        setText(Coin_Label, std::to_string(Coin_Count));
         // Unlocking and buying are two taps: nothing goes into the cart yet.
         Show_Food_Unlocked(type, int(i));
     }

@@ -2,6 +2,7 @@
 // about in its physics world (a kick on the pet pays a reward), the skipping rope that sweeps
 // under the pet until it catches it, and the trampoline, on which more taps make higher jumps.
 // Playing costs energy and food and gives love and, two times in five, a star step.
+#include "home/CoinRules.h"
 #include "home/GameroomUnlocks.h"
 #include "home/ZubFrames.h"
 #include "home/ZubPlayarea.h"
@@ -129,7 +130,7 @@ void ZubPlayarea::Gameroom_Kick_Ball(bool petReacts) {
     Ohh_Expression_Rope_Game();
     Do_Coin_Animation();
     const bool loveReward = Meter_Percentage(Meter::Love) <= kKickLoveUpTo;
-    Coin_Count += Generate_Int_Value(1, 5);
+    Coin_Count = coins::Earned(Coin_Count, Generate_Int_Value(1, 5));
     if (Coin_Label) Coin_Label->setString(engine::format("%d", Coin_Count));
     zubstore::writeInt(zubkeys::Coins, Coin_Count);
     Update_Zub_Love();

@@ -6,6 +6,7 @@
 #include "home/TimeAway.h"
 #include "home/ZubPlayarea.h"
 #include "home/ZubStore.h"
+#include "home/ZubStoreChecks.h"
 #include "home/ZubStoreKeys.h"
 
 #include "shell/LocalDate.h"
@@ -46,15 +47,34 @@ Played_Moment momentOf(const LocalDate& date) {
     return {date.getYear(), date.getMonth(), date.getDay(), date.getHours(), date.getMinutes()};
 }
 
+// A last-played moment that is not a real date (a damaged store) counts as no time away; the
+// first key out of its calendar range is named in one log line.
+bool isRealLastPlayed(const Played_Moment& m) {
+    struct Field {
+        const char* key;
+        int value, lo, hi;
+    };
+    const Field fields[] = {
+        {zubkeys::YearLastPlayed, m.Year, kFirstYear, kLastYear},
+        {zubkeys::MonthLastPlayed, m.Month, 0, 11},
+        {zubkeys::DayLastPlayed, m.Day, 1, Days_In_Month(m.Year, m.Month)},
+        {zubkeys::HourLastPlayed, m.Hour, 0, 23},
+        {zubkeys::MinLastPlayed, m.Minute, 0, 59},
+    };
+    for (const Field& f : fields)
+        if (!zubstore::holdsWithin(f.key, f.value, f.lo, f.hi, "no time away")) return false;
+    return true;
+}
+
 } // namespace
 
 void ZubPlayarea::Reload_Zub_Save_Data(float) {
     auto& st = store();
 
-    Zub_Level = st.getInt(zubkeys::level(Zub_Number));
+    Zub_Level = zubstore::readLevel(zubkeys::level(Zub_Number));
     if (Star_Level_Label) Star_Level_Label->setString(format("%d", Zub_Level));
 
-    if (Dust_Sprite) Dust_Sprite->setOpacity(std::uint8_t(st.getInt(zubkeys::dustOpacity(Zub_Number)) & 0xff));
+    if (Dust_Sprite) Dust_Sprite->setOpacity(std::uint8_t(zubstore::readDust(zubkeys::dustOpacity(Zub_Number))));
 
     if (!Is_First_Run_Done) Open_First_Run_Tutorial();
 
@@ -67,14 +87,14 @@ void ZubPlayarea::Reload_Zub_Save_Data(float) {
     Last_Played_Minute = st.getInt(zubkeys::MinLastPlayed);
     Last_Played_Hour = st.getInt(zubkeys::HourLastPlayed);
 
-    Star_Value = float(st.getInt(zubkeys::starProgress(Zub_Number)));
-    Love_Value = float(st.getInt(zubkeys::loveProgress(Zub_Number)));
-    Energy_Value = float(st.getInt(zubkeys::energyProgress(Zub_Number)));
-    Food_Value = float(st.getInt(zubkeys::foodProgress(Zub_Number)));
+    Star_Value = float(zubstore::readMeter(zubkeys::starProgress(Zub_Number)));
+    Love_Value = float(zubstore::readMeter(zubkeys::loveProgress(Zub_Number)));
+    Energy_Value = float(zubstore::readMeter(zubkeys::energyProgress(Zub_Number)));
+    Food_Value = float(zubstore::readMeter(zubkeys::foodProgress(Zub_Number)));
     Animate_Meter(Meter::Star, 0, Star_Value, kBarAnimation);
 
     const Played_Moment last{Last_Played_Year, Last_Played_Month, Last_Played_Day, Last_Played_Hour, Last_Played_Minute};
-    const Time_Away away = Measure_Time_Away(last, momentOf(*Current_Date));
+    const Time_Away away = isRealLastPlayed(last) ? Measure_Time_Away(last, momentOf(*Current_Date)) : Time_Away{};
 
     // Back within a quarter of an hour: the window stays shut until the 600 s reset opens it.
     if (away.Tap_Coins) {

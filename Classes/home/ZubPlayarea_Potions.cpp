@@ -1,11 +1,13 @@
 // Potions: the per-pet cart read at start-up, the shop's opening, closing and buying, the potion
 // shown in the bathroom with its arrows, and the potion dropped on the pet's face with its effect
 // on meters, level and size. The pet takes a potion one time in three; a refused potion is kept.
+#include "home/CoinRules.h"
 #include "home/PotionRules.h"
 #include "home/SwellingLayer.h"
 #include "home/ZubNodes.h"
 #include "home/ZubPlayarea.h"
 #include "home/ZubStore.h"
+#include "home/ZubStoreChecks.h"
 #include "home/ZubStoreKeys.h"
 
 #include "shell/QuvMultiLanguageString.h"
@@ -19,6 +21,8 @@
 #include <engine/ScaleActions.h>
 
 #include <cstdlib>
+#include <limits>
+#include <optional>
 
 using engine::format;
 
@@ -74,7 +78,7 @@ void ZubPlayarea::Show_No_Potion() {
 
 void ZubPlayarea::Reload_Potion_Data(float) {
     for (int k = 0; k < kPotionCount; ++k) {
-        Potion_Counts[std::size_t(k)] = zubstore::store().getInt(zubkeys::potionCart(Zub_Number, k));
+        Potion_Counts[std::size_t(k)] = zubstore::readCount(zubkeys::potionCart(Zub_Number, k));
         if (auto* label = Potion_Count_Labels[std::size_t(k)]) label->setString(format("%d", Potion_Counts[std::size_t(k)]));
     }
     const int first = potionrules::Next_Held(Potion_Counts, -1);
@@ -155,17 +159,23 @@ void ZubPlayarea::Buy_Potions_Action(engine::Ref* sender) {
     if (!priceLabel) return;
     const int price = std::atoi(priceLabel->string().c_str());
 
-    if (Coin_Count - price < 0) {
+    int& count = Potion_Counts[std::size_t(k)];
+    // A kind held at the top of the count takes no more.
+    if (count == std::numeric_limits<int>::max()) return;
+    const std::optional<int> left = coins::After_Paying(Coin_Count, price);
+    if (!left) {
         Open_NEC_Popup();
     } else {
+        // The star step, the price and the potion reach the store in one commit, before the display.
+        engine::StoreTransaction purchase(zubstore::store());
         Update_Zub_Level();
-        int& count = Potion_Counts[std::size_t(k)];
         ++count;
-        Coin_Count -= price;
-        if (Coin_Label) Coin_Label->setString(format("%d", Coin_Count));
+        Coin_Count = *left;
         zubstore::writeInt(zubkeys::Coins, Coin_Count);
-        if (auto* label = Potion_Count_Labels[std::size_t(k)]) label->setString(format("%d", count));
         zubstore::writeInt(zubkeys::potionCart(Zub_Number, k), count);
+        purchase.end();
+        if (Coin_Label) Coin_Label->setString(format("%d", Coin_Count));
+        if (auto* label = Potion_Count_Labels[std::size_t(k)]) label->setString(format("%d", count));
         Show_Potion(k);
     }
     if (Get_Potion_Item_Count() == 2) {

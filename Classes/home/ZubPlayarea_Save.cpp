@@ -7,6 +7,7 @@
 #include "home/ZubFrames.h"
 #include "home/ZubPlayarea.h"
 #include "home/ZubStore.h"
+#include "home/ZubStoreChecks.h"
 #include "home/ZubStoreKeys.h"
 
 #include "shell/LocalDate.h"
@@ -173,7 +174,7 @@ void ZubPlayarea::Update_Zub_Energy() {
 
 // Mini-games and purchases write the balance; the label follows it.
 void ZubPlayarea::Coin_Display(float) {
-    Coin_Count = zubstore::store().getInt(zubkeys::Coins);
+    Coin_Count = zubstore::readCoinsQuietly();
     if (Coin_Label) Coin_Label->setString(std::to_string(Coin_Count));
 }
 

@@ -3,6 +3,7 @@
 #include "home/FoodCatalogue.h"
 #include "home/SwellingLayer.h"
 #include "home/ZubPlayarea.h"
+#include "home/ZubStoreChecks.h"
 #include "home/ZubStoreKeys.h"
 
 #include "shell/GoogleAnalytics.h"
@@ -186,15 +187,14 @@ void ZubPlayarea::Write_First_Run_Data() {
 }
 
 void ZubPlayarea::Read_Basic_Data() {
-    Zub_Number = store().getInt(zubkeys::CurrentZubNumber);
     // Only two pets exist; anything else (a damaged or foreign store) is the first one.
-    if (Zub_Number != 1 && Zub_Number != 2) Zub_Number = 1;
+    Zub_Number = zubstore::readZubNumber();
     Lab_Shown_Zub = Zub_Number;
-    Coin_Count = store().getInt(zubkeys::Coins);
+    Coin_Count = zubstore::readCoins();
     writeInt(zubkeys::Coins, Coin_Count);
-    Zub_Level = store().getInt(zubkeys::level(Zub_Number));
-    Growth_Potion_Value = store().getFloat(zubkeys::growthPotion(Zub_Number));
-    Shrink_Potion_Value = store().getFloat(zubkeys::shrinkPotion(Zub_Number));
+    Zub_Level = zubstore::readLevel(zubkeys::level(Zub_Number));
+    Growth_Potion_Value = zubstore::readSize(zubkeys::growthPotion(Zub_Number));
+    Shrink_Potion_Value = zubstore::readSize(zubkeys::shrinkPotion(Zub_Number));
 }
 
 void ZubPlayarea::Schedule_Start_Steps() {

@@ -2,6 +2,7 @@
 // step whose guard holds runs, in order. The steps that belong to no other concern are here: the
 // pee and poo taps, the daily gift, the pick-up of potion and food, list scrolling, the food menu's
 // categories and the switch to the other pet; the rest hand over to the concern that owns them.
+#include "home/CoinRules.h"
 #include "home/SwellingLayer.h"
 #include "home/ZubFrames.h"
 #include "home/ZubNodes.h"
@@ -107,13 +108,13 @@ void ZubPlayarea::onTouchesBegan(const engine::TouchSet& touches) {
         Gameroom_Trampoline_Jump();
 }
 
-bool ZubPlayarea::Pay_For_Mess(engine::Sprite* mess, int coins) {
+bool ZubPlayarea::Pay_For_Mess(engine::Sprite* mess, int reward) {
     if (!mess || !mess->isVisible() || !hit(mess, Touch_Point)) return false;
     mess->stopAllActions();
     mess->setVisible(false);
     audio().playEffect("borrowing any material.ogg");
     Show_Coin_Reward(mess->position());
-    Coin_Count += coins;
+    Coin_Count = coins::Earned(Coin_Count, reward);
     if (Coin_Label) Coin_Label->setString(std::to_string(Coin_Count));
     zubstore::writeInt(zubkeys::Coins, Coin_Count);
     return true;
@@ -303,7 +304,7 @@ void ZubPlayarea::Open_Daily_Gift() {
     Hide_Buttons();
     Hide_View_Display_Panel();
     Disable_Button_Touches();
-    Coin_Count += 1000;
+    Coin_Count = coins::Earned(Coin_Count, 1000);
     zubstore::writeInt(zubkeys::Coins, Coin_Count);
 }
 

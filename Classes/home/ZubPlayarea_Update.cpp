@@ -6,6 +6,7 @@
 #include "home/ZubFrames.h"
 #include "home/ZubPlayarea.h"
 #include "home/ZubStore.h"
+#include "home/ZubStoreChecks.h"
 #include "home/ZubStoreKeys.h"
 
 #include "shell/LocalDate.h"
@@ -56,11 +57,11 @@ void ZubPlayarea::update(float) {
         Reset_All_Expression();
 
     if (!Is_Meter_Animating(Meter::Energy) && !Is_Sleeping) {
-        Energy_Value = float(store().getInt(zubkeys::energyProgress(Zub_Number)));
+        Energy_Value = float(zubstore::readMeterQuietly(zubkeys::energyProgress(Zub_Number)));
         Set_Meter_Percentage(Meter::Energy, Energy_Value);
     }
     if (!Is_Meter_Animating(Meter::Love))
-        Set_Meter_Percentage(Meter::Love, float(store().getInt(zubkeys::loveProgress(Zub_Number))));
+        Set_Meter_Percentage(Meter::Love, float(zubstore::readMeterQuietly(zubkeys::loveProgress(Zub_Number))));
 
     // The low-energy pulse: it starts once the energy is 15 or less and stops above.
     if (auto* bar = Meter_Node(Meter::Energy)) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -76,6 +77,32 @@ TEST(TimeAwayTest, MinutesCountWholeCalendarDays) {
     EXPECT_EQ(Minutes_Between({2023, 11, 31, 23, 59}, {2024, 0, 1, 0, 0}), 1);
     EXPECT_EQ(Minutes_Between({2024, 0, 1, 0, 0}, {2023, 11, 31, 23, 59}), -1);
     EXPECT_EQ(Measure_Time_Away({2024, 0, 1, 0, 0}, {2023, 11, 31, 23, 59}).Minutes, 0);
+}
+
+// A damaged store: a moment with a field outside its calendar range is no time away at all.
+TEST(TimeAwayTest, AMomentThatIsNotARealDateIsNoTimeAway) {
+    const Played_Moment now{2024, 2, 5, 21, 47};
+    const Played_Moment unreal[] = {
+        {2024, 2, -1, 21, 0},       {2024, 2, 0, 21, 0},         {2024, 1, 30, 21, 0},   // 30 February
+        {2023, 1, 29, 21, 0},       {2024, 12, 5, 21, 0},        {2024, -1, 5, 21, 0},
+        {INT_MIN, 2, 5, 21, 0},     {INT_MAX, 2, 5, 21, 0},      {0, 2, 5, 21, 0},
+        {2024, 2, 5, -1, 0},        {2024, 2, 5, 24, 0},         {2024, 2, 5, 21, INT_MIN},
+        {2024, 2, 5, 21, 60},       {2024, 2, INT_MAX, 21, 0},
+    };
+    for (const Played_Moment& last : unreal) {
+        SCOPED_TRACE(testing::Message() << last.Year << "-" << last.Month << "-" << last.Day << " " << last.Hour << ":"
+                                        << last.Minute);
+        EXPECT_FALSE(Is_Real_Moment(last));
+        const Time_Away away = Measure_Time_Away(last, now);
+        EXPECT_EQ(away.Minutes, 0);
+        EXPECT_FALSE(away.Mess || away.Love_Lost || away.Food_Lost || away.Energy_Lost || away.Tap_Coins || away.Gift_Due);
+        EXPECT_EQ(Minutes_Between(last, now), 0);
+    }
+    // The edges of the calendar are real.
+    for (const Played_Moment& last : {Played_Moment{2024, 1, 29, 0, 0}, Played_Moment{2023, 11, 31, 23, 59},
+                                      Played_Moment{1, 0, 1, 0, 0}, Played_Moment{9999, 11, 31, 23, 59}})
+        EXPECT_TRUE(Is_Real_Moment(last)) << last.Year;
+    EXPECT_TRUE(Measure_Time_Away({2024, 1, 29, 9, 0}, now).Love_Lost);
 }
 
 TEST(TimeAwayTest, ClockChangesAreNoTimeAway) {

@@ -1,6 +1,9 @@
 #include "minigames/common/MiniGameFrame.h"
 
+#include "home/CoinRules.h"
 #include "home/ZubNodes.h"
+#include "home/ZubStoreChecks.h"
+#include "home/ZubStoreKeys.h"
 #include "minigames/common/MiniGameRegistry.h"
 #include "minigames/common/MiniGameRules.h"
 #include "shell/GoogleAnalytics.h"
@@ -254,9 +257,9 @@ void MiniGameFrame::onBackKey() {
 void MiniGameFrame::Retry_Action(engine::Ref*) {
     audio().stopAllEffects();
     audio().playEffect("menu box button.ogg");
-    const int zub = store().getInt("CURRENT_ZUB_NUMBER");
-    const std::string energyKey = "ZUB_" + std::to_string(zub) + "_ENERGY_PROGRESS";
-    const int energy = store().getInt(energyKey);
+    // The pet number and its energy are read as the home reads them: checked against their domains.
+    const std::string energyKey = zubkeys::energyProgress(zubstore::readZubNumber());
+    const int energy = zubstore::readMeter(energyKey);
     store().setInt(energyKey, minigame::Energy_After_Retry(energy));
     store().flush();
     Clear_Pause_Flag();
@@ -285,7 +288,7 @@ void MiniGameFrame::Create_Level_Complete() {
     Temp_Mingame_Coins = Coins_For_Score(Game_Score);
 
     auto payCoins = [] {
-        store().setInt("Coins", store().getInt("Coins") + Temp_Mingame_Coins);
+        store().setInt(zubkeys::Coins, coins::Earned(zubstore::readCoins(), Temp_Mingame_Coins));
         store().flush();
     };
     if (Settings_.Coins_Before_Best) payCoins();

@@ -1,0 +1,58 @@
+#include "home/ZubStoreChecks.h"
+
+#include "home/PotionRules.h"
+#include "home/ZubStore.h"
+#include "home/ZubStoreKeys.h"
+
+#include <engine/Log.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zubstore {
+namespace {
+constexpr int kTop = std::numeric_limits<int>::max();
+constexpr float kLargestSize = float(potionrules::kMaxSizeSteps) * potionrules::kSizeStep;
+} // namespace
+
+int readIntWithin(const std::string& key, int lo, int hi) {
+    const int value = store().getInt(key);
+    if (value >= lo && value <= hi) return value;
+    const int read = std::clamp(value, lo, hi);
+    engine::log("store: \"%s\" holds %d, out of %d..%d; read as %d", key.c_str(), value, lo, hi, read);
+    return read;
+}
+
+bool holdsWithin(const std::string& key, int value, int lo, int hi, const char* instead) {
+    if (value >= lo && value <= hi) return true;
+    engine::log("store: \"%s\" holds %d, out of %d..%d; read as %s", key.c_str(), value, lo, hi, instead);
+    return false;
+}
+
+int readCoins() { return readIntWithin(zubkeys::Coins, 0, kTop); }
+
+int readZubNumber() {
+    const int value = store().getInt(zubkeys::CurrentZubNumber);
+    if (value == 1 || value == 2) return value;
+    engine::log("store: \"%s\" holds %d, out of 1..2; read as 1", zubkeys::CurrentZubNumber, value);
+    return 1;
+}
+
+int readMeter(const std::string& key) { return readIntWithin(key, 0, 100); }
+int readMeterQuietly(const std::string& key) { return std::clamp(store().getInt(key), 0, 100); }
+int readCoinsQuietly() { return std::max(store().getInt(zubkeys::Coins), 0); }
+int readDust(const std::string& key) { return readIntWithin(key, 0, 255); }
+int readCount(const std::string& key) { return readIntWithin(key, 0, kTop); }
+int readLevel(const std::string& key) { return readIntWithin(key, 0, kHighestLevel); }
+
+float readSize(const std::string& key) {
+    const float value = store().getFloat(key);
+    if (value >= 0 && value <= kLargestSize) return value;
+    const float read = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, kLargestSize);
+    engine::log("store: \"%s\" holds %g, out of 0..%g; read as %g", key.c_str(), double(value), double(kLargestSize),
+                double(read));
+    return read;
+}
+
+} // namespace zubstore

@@ -1,0 +1,41 @@
+#pragma once
+// The game's reads of stored numbers. What the store holds is untrusted input (an old, damaged or
+// edited file): each family of keys is read here against its domain, and a value outside it reads
+// as the nearest bound (or as nothing saved), said in one log line naming the key. Values inside
+// the domain read exactly as stored.
+#include <string>
+
+namespace zubstore {
+
+// No play reaches this level (from level 36 a level takes more than 300 star steps); the status
+// bar's star shows it in three digits.
+inline constexpr int kHighestLevel = 999;
+
+// "Coins": 0..INT_MAX.
+int readCoins();
+// "CURRENT_ZUB_NUMBER": 1 or 2; anything else reads as the first pet.
+int readZubNumber();
+// Love, food, energy and star progress: 0..100.
+int readMeter(const std::string& key);
+// The dirt overlay's opacity: 0..255.
+int readDust(const std::string& key);
+// Units of a food or potion held: 0..INT_MAX.
+int readCount(const std::string& key);
+// "ZUB_%d_LEVEL": 0..kHighestLevel.
+int readLevel(const std::string& key);
+// Growth and shrink from the size potions: 0..0.6 (three steps); a value that is not a number reads 0.
+float readSize(const std::string& key);
+
+// The frame update's re-read of a meter: the same domain without a log line each frame (the load
+// has said it once and stored the value read).
+int readMeterQuietly(const std::string& key);
+// The coin label's re-read each frame, likewise (the home's start says it and writes it back).
+int readCoinsQuietly();
+
+// The int of `key` within lo..hi; outside it, the nearest bound.
+int readIntWithin(const std::string& key, int lo, int hi);
+// Whether `value`, read from `key`, lies within lo..hi; when it does not, one log line says the
+// value is read as `instead` ("not worn", "not saved").
+bool holdsWithin(const std::string& key, int value, int lo, int hi, const char* instead);
+
+} // namespace zubstore
