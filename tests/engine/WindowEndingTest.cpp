@@ -14,13 +14,16 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <csignal>
 #include <functional>
+#include <ostream>
+#include <string>
 
 namespace {
 
-constexpr float kStep = 0.2f;
-constexpr int kEndFrame = 50;   // 10 s in: the home started at 2.8 s and loaded the pet 5 s later
+constexpr float kStep = 0.1f;
+constexpr int kEndFrame = 100;   // 10 s in: the home started at 2.6 s and loaded the pet 5 s later
 constexpr const char* kLove = "ZUB_1_LOVE_PROGRESS";
 
 void push(SDL_Event e) { SDL_PushEvent(&e); }
@@ -53,38 +56,54 @@ const Ending kEndings[] = {
     {"SIGHUP", [] { std::raise(SIGHUP); }},
 };
 
-TEST(WindowEnding, EveryWayTheWindowEndsSavesThePetFirst) {
-    for (const Ending& ending : kEndings) {
-        SCOPED_TRACE(ending.name);
-        TempDir data("window-ending");
-        runner::SessionConfig config;
-        config.dataDir = data.string();
-        config.assetRoots = {runner::placeholderPackDir()};
-        runner::Session session(config);
-        int frames = 0;
-        bool overran = false;
-        desktop::WindowRun run;
-        run.fixedStep = kStep;
-        run.afterFrame = [&] {
-            ++frames;
-            if (frames == 13) session.touchDown(0, {387, 297});   // the title's play button
-            if (frames == 14) session.touchUp(0, {387, 297});
-            if (frames == kEndFrame) {
-                ASSERT_NE(engine::Director::get().store().getInt(kLove), 0) << "the home has loaded and written the pet";
-                engine::Director::get().store().setInt(kLove, 1);
-                ending.end();
-            }
-            if (frames == kEndFrame + 10) {   // not ended: close it so that the test goes on
-                overran = true;
-                push({.type = SDL_QUIT});
-            }
-        };
-        EXPECT_EQ(desktop::runWindow(session, run), 0);
-        EXPECT_FALSE(overran) << "the window did not end";
-        EXPECT_EQ(frames, kEndFrame) << "nothing ran after the end";
-        EXPECT_TRUE(session.isInBackground());
-        EXPECT_NE(engine::Director::get().store().getInt(kLove), 1) << "the home saved the pet before the window went";
-    }
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+
+class WindowEndingTest : public ::testing::TestWithParam<Ending> {};
+
+TEST_P(WindowEndingTest, SavesThePetFirst) {
+    // Drawn in software: what counts here is how the window ends, and the GL driver's own
+    // allocations would only cloud the leak check.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const Ending& ending = GetParam();
+    TempDir data("window-ending");
+    runner::SessionConfig config;
+    config.dataDir = data.string();
+    config.assetRoots = {runner::placeholderPackDir()};
+    runner::Session session(config);
+    int frames = 0;
+    bool overran = false;
+    desktop::WindowRun run;
+    run.fixedStep = kStep;
+    run.afterFrame = [&] {
+        ++frames;
+        if (frames == 25) session.touchDown(0, {387, 297});   // the title's play button
+        if (frames == 26) session.touchUp(0, {387, 297});
+        if (frames == kEndFrame) {
+            ASSERT_NE(engine::Director::get().store().getInt(kLove), 0) << "the home has written the pet";
+            engine::Director::get().store().setInt(kLove, 1);
+            ending.end();
+        }
+        if (frames == kEndFrame + 20) {   // not ended: close it so that the test goes on
+            overran = true;
+            push({.type = SDL_QUIT});
+        }
+    };
+    EXPECT_EQ(desktop::runWindow(session, run), 0);
+    EXPECT_FALSE(overran) << "the window did not end";
+    EXPECT_EQ(frames, kEndFrame) << "nothing ran after the end";
+    EXPECT_TRUE(session.isInBackground());
+    EXPECT_NE(engine::Director::get().store().getInt(kLove), 1) << "the home saved the pet before the window went";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, WindowEndingTest, ::testing::ValuesIn(kEndings), [](const auto& info) {
+    std::string name;
+    bool wordStart = true;
+    for (char c : std::string(info.param.name)) {
+        if (std::isalnum(static_cast<unsigned char>(c))) name += wordStart ? char(std::toupper(static_cast<unsigned char>(c))) : c;
+        wordStart = c == ' ';
+    }
+    return name;
+});
 
 } // namespace
