@@ -44,21 +44,18 @@ protected:
         engine::Director::get().touchDispatcher().remove(&recorder_);
     }
 
-    // An array of n values, or null for n < 0.
-    jintArray ids(int n) {
+    // An array of n copies of value, or null for n < 0, made and filled by the JNI calls of its type.
+    template <class Array, class Value>
+    Array filled(int n, Value value, Array (JNIEnv::*make)(jsize),
+                 void (JNIEnv::*fill)(Array, jsize, jsize, const Value*)) {
         if (n < 0) return nullptr;
-        jintArray a = env_->NewIntArray(n);
-        std::vector<jint> values(std::size_t(n), 7);
-        env_->SetIntArrayRegion(a, 0, n, values.data());
+        Array a = (env_->*make)(n);
+        std::vector<Value> values(std::size_t(n), value);
+        (env_->*fill)(a, 0, n, values.data());
         return a;
     }
-    jfloatArray points(int n) {
-        if (n < 0) return nullptr;
-        jfloatArray a = env_->NewFloatArray(n);
-        std::vector<jfloat> values(std::size_t(n), 20.0f);
-        env_->SetFloatArrayRegion(a, 0, n, values.data());
-        return a;
-    }
+    jintArray ids(int n) { return filled(n, jint(7), &JNIEnv::NewIntArray, &JNIEnv::SetIntArrayRegion); }
+    jfloatArray points(int n) { return filled(n, jfloat(20), &JNIEnv::NewFloatArray, &JNIEnv::SetFloatArrayRegion); }
 
     JNIEnv* env_ = nullptr;
     TouchRecorder recorder_;
