@@ -1,6 +1,7 @@
 #include "DesktopWindow.h"
 
 #include "MouseFingers.h"
+#include "WindowEnding.h"
 
 #include "runner/EditingKeys.h"
 
@@ -77,7 +78,8 @@ bool isBackKey(SDL_Keycode key) {
 
 } // namespace
 
-int runWindow(runner::Session& session) {
+int runWindow(runner::Session& session, const WindowRun& run) {
+    WindowEnding ending(session);   // outlives the video: the display's last errors still come to it
     SdlVideo video;
     if (!video.ok) {
         engine::log("window: cannot start video: %s", SDL_GetError());
@@ -115,6 +117,10 @@ int runWindow(runner::Session& session) {
                 running = false;
                 break;
             case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    session.quit();   // the window manager's close, as the close button
+                    running = false;
+                }
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateFrameSize(window);
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised) { minimised = true; session.background(); }
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED && minimised) {
@@ -138,13 +144,21 @@ int runWindow(runner::Session& session) {
             default: break;
             }
         }
+        // A signal or the window destroyed under us: the same way out, before anything draws again.
+        if (running && ending.requested()) {
+            session.quit();
+            running = false;
+        }
+        if (!running) break;
         deliverTilt(session);
-        session.frame(timer.step(engine::steadySeconds()));
+        session.frame(run.fixedStep > 0 ? run.fixedStep : timer.step(engine::steadySeconds()));
         if (!minimised) {
             auto& director = engine::Director::get();
             director.draw();
             director.renderer()->present();
         }
+        if (run.afterFrame) run.afterFrame();
+        if (run.fixedStep > 0) continue;
 
         // Pace to at most 60 frames a second.
         double spent = double(SDL_GetPerformanceCounter() - last) / perSecond;

@@ -1,5 +1,6 @@
 #include "JniHostBridge.h"
 
+#include "DeviceServices.h"
 #include "JavaStatics.h"
 #include "JavaVm.h"
 
@@ -68,5 +69,11 @@ void JniHostBridge::callOnInstance(const std::string& classPath, const std::stri
     e->CallVoidMethod(object.get(), call);
     if (cleared(e)) engine::log("host: %s threw", method.c_str());
 }
+
+void JniHostBridge::showKeyboard(int inputMode, int returnKey) {
+    callStaticMethod(HostPaths::kClass, "showKeyboard", "(II)V", {jint(inputMode), jint(returnKey)});
+}
+
+void JniHostBridge::hideKeyboard() { callStaticMethod(HostPaths::kClass, "hideKeyboard", "()V"); }
 
 } // namespace jni

@@ -1,5 +1,6 @@
 #pragma once
-// The host bridge on a device: static methods of the host activity called through JNI.
+// The host bridge on a device: static methods of the host activity called through JNI, and the
+// keyboard of the host's engine side (EngineHelper.showKeyboard / hideKeyboard).
 #include <engine/HostBridge.h>
 
 namespace jni {
@@ -13,6 +14,8 @@ public:
                     const std::optional<std::string>& argument) override;
     void callOnInstance(const std::string& classPath, const std::string& getter, const std::string& getterSignature,
                         const std::string& method, const std::string& signature) override;
+    void showKeyboard(int inputMode, int returnKey) override;
+    void hideKeyboard() override;
 };
 
 } // namespace jni

@@ -2,16 +2,19 @@
 // dispatchers and to the game's application object, whose lifecycle logic is the game's own.
 // The host calls all of them on its rendering thread (the engine thread).
 #include "DeviceServices.h"
+#include "JavaText.h"
 #include "JavaVm.h"
 
 #include <GameEntry.h>
 #include <engine/Clock.h>
 #include <engine/Director.h>
+#include <engine/EditBox.h>
 #include <engine/FrameTimer.h>
 #include <engine/Input.h>
 #include <engine/Log.h>
 #include <engine/MessageBridge.h>
 #include <engine/Renderer.h>
+#include <engine/Scene.h>
 #include <engine/Settings.h>
 #include <engine/Touch.h>
 #include <engine/TouchDispatcher.h>
@@ -51,10 +54,18 @@ void useRepeatableRunSettings(NativeState& s, engine::Director& director) {
 
 engine::Vec2 canvasPoint(float x, float y) { return engine::Director::get().convertToGL({x, y}); }
 
-engine::TouchSet touchSet(JNIEnv* env, jintArray ids, jfloatArray xs, jfloatArray ys) {
+jsize lengthOf(JNIEnv* env, jarray array) { return array ? env->GetArrayLength(array) : -1; }
+
+// The known fingers among ids, moved to their new points. Arrays that are missing or of unequal
+// lengths cannot be paired up: they are no touches, said in one line.
+engine::TouchSet touchSet(JNIEnv* env, const char* phase, jintArray ids, jfloatArray xs, jfloatArray ys) {
     engine::TouchSet set;
-    jsize n = env->GetArrayLength(ids);
-    if (env->GetArrayLength(xs) < n || env->GetArrayLength(ys) < n) return set;
+    jsize n = lengthOf(env, ids), nx = lengthOf(env, xs), ny = lengthOf(env, ys);
+    if (n < 0 || nx != n || ny != n) {
+        engine::log("touches %s: arrays missing or of unequal lengths (ids %d, xs %d, ys %d; -1 is missing); no touches",
+                    phase, int(n), int(nx), int(ny));
+        return set;
+    }
     std::vector<jint> id(static_cast<std::size_t>(n));
     std::vector<jfloat> x(static_cast<std::size_t>(n)), y(static_cast<std::size_t>(n));
     env->GetIntArrayRegion(ids, 0, n, id.data());
@@ -73,6 +84,13 @@ engine::TouchSet touchSet(JNIEnv* env, jintArray ids, jfloatArray xs, jfloatArra
 // Touch objects outlive the dispatch that ends them, then are let go.
 void forget(const engine::TouchSet& set) {
     for (engine::Touch* t : set) state().touches.erase(t->id());
+}
+
+// Where the host's keyboard types: the box editing in the running scene (a box that is not in it
+// has ended its editing on the way out), or null when none is.
+engine::EditBox* editingBox() {
+    engine::Scene* scene = engine::Director::get().runningScene();
+    return scene ? engine::EditBox::editingIn(*scene) : nullptr;
 }
 
 } // namespace
@@ -136,7 +154,7 @@ JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeTouchesBegi
 
 JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeTouchesMove(JNIEnv* env, jclass, jintArray ids,
                                                                                    jfloatArray xs, jfloatArray ys) {
-    auto set = touchSet(env, ids, xs, ys);
+    auto set = touchSet(env, "move", ids, xs, ys);
     if (!set.empty()) engine::Director::get().touchDispatcher().touchesMoved(set);
 }
 
@@ -152,7 +170,7 @@ JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeTouchesEnd(
 
 JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeTouchesCancel(JNIEnv* env, jclass, jintArray ids,
                                                                                      jfloatArray xs, jfloatArray ys) {
-    auto set = touchSet(env, ids, xs, ys);
+    auto set = touchSet(env, "cancel", ids, xs, ys);
     if (set.empty()) return;
     std::vector<engine::Ptr<engine::Touch>> keep(set.begin(), set.end());
     engine::Director::get().touchDispatcher().touchesCancelled(set);
@@ -164,6 +182,21 @@ JNIEXPORT jboolean JNICALL Java_com_plorvane_engine_EngineRenderer_nativeKeyDown
     if (keyCode != kKeycodeBack) return JNI_FALSE;
     engine::Director::get().input().backKey();
     return JNI_TRUE;
+}
+
+// The host's keyboard, while an edit box has asked for it (EngineHelper.showKeyboard): typed text,
+// one character deleted before the cursor (the end), the return key. With no box editing (the
+// keyboard was late) they do nothing.
+JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeInsertText(JNIEnv* env, jclass, jstring text) {
+    if (engine::EditBox* box = editingBox(); box && text) box->insertText(jni::utf8Of(env, text));
+}
+
+JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeDeleteBackward(JNIEnv*, jclass) {
+    if (engine::EditBox* box = editingBox()) box->deleteBackward();
+}
+
+JNIEXPORT void JNICALL Java_com_plorvane_engine_EngineRenderer_nativeKeyboardReturn(JNIEnv*, jclass) {
+    if (engine::EditBox* box = editingBox()) box->pressReturn();
 }
 
 // A named JSON message from the host.

@@ -1,6 +1,10 @@
 #include <engine/Director.h>
 #include <engine/EditBox.h>
+#include <engine/HostBridge.h>
+#include <engine/Scene.h>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace engine;
 
@@ -60,6 +64,55 @@ TEST_F(EditBoxTest, LabelShowsPlaceholderUntilThereIsText) {
     box->insertText("Ada\nLovelace");   // one line only
     EXPECT_EQ(box->label()->string(), "AdaLovelace");
     EXPECT_EQ(box->label()->color(), (Color3B{255, 0, 0}));
+}
+
+} // namespace
+
+namespace {
+
+// The host's side of the keyboard: what the boxes asked of it.
+struct KeyboardHost : HostBridge {
+    std::vector<std::string>* calls;
+    explicit KeyboardHost(std::vector<std::string>* c) : calls(c) {}
+    void callStatic(const std::string&, const std::string&, const std::string&, const std::optional<std::string>&) override {}
+    void callOnInstance(const std::string&, const std::string&, const std::string&, const std::string&,
+                        const std::string&) override {}
+    void showKeyboard(int inputMode, int returnKey) override {
+        calls->push_back("show " + std::to_string(inputMode) + " " + std::to_string(returnKey));
+    }
+    void hideKeyboard() override { calls->push_back("hide"); }
+};
+
+// Two boxes on a running scene, as the identity card has them: the keyboard belongs to one box at
+// a time, and the host is asked for it with the box's settings.
+TEST(EditBoxKeyboard, ASecondBoxTakesTheKeyboardFromTheFirst) {
+    Director::reset();
+    std::vector<std::string> host;
+    Director::get().setHost(std::make_unique<KeyboardHost>(&host));
+    Scene* scene = Scene::create();
+    Director::get().runWithScene(scene);
+    Recorder name, place;
+    EditBox* nameBox = EditBox::create({200, 50}, "");
+    EditBox* placeBox = EditBox::create({200, 50}, "");
+    nameBox->setDelegate(&name);
+    placeBox->setDelegate(&place);
+    placeBox->setReturnType(ReturnKeyType::Done);
+    placeBox->setInputMode(InputMode::SingleLine);
+    scene->addChild(nameBox);
+    scene->addChild(placeBox);
+
+    nameBox->beginEditing();
+    EXPECT_EQ(EditBox::editingIn(*scene), nameBox);
+    placeBox->beginEditing();
+    EXPECT_FALSE(nameBox->isEditing());
+    EXPECT_EQ(name.events, (std::vector<std::string>{"began", "ended"}));
+    EditBox::editingIn(*scene)->insertText("Moon");
+    EXPECT_EQ(placeBox->text(), "Moon");
+    EXPECT_EQ(nameBox->text(), "");
+    placeBox->pressReturn();
+    EXPECT_EQ(EditBox::editingIn(*scene), nullptr);
+    EXPECT_EQ(host, (std::vector<std::string>{"show 0 0", "hide", "show 6 1", "hide"}));
+    Director::reset();
 }
 
 } // namespace

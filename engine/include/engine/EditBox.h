@@ -1,7 +1,9 @@
 #pragma once
-// A single-line text field on a stretched background picture. A tap inside starts editing (SDL
-// text input on the desktop); tests drive it with beginEditing / insertText / pressReturn /
-// endEditing. Its delegate hears began, changed, return and ended, in that order.
+// A single-line text field on a stretched background picture. A tap inside starts editing; the
+// keys come from SDL text input on the desktop, and on a device from the host's keyboard, which the
+// box asks the host bridge to show and hide and whose typing the device entry hands to the box
+// editing (editingIn). Tests drive it with beginEditing / insertText / pressReturn / endEditing.
+// Its delegate hears began, changed, return and ended, in that order. One box edits at a time.
 #include <engine/Color.h>
 #include <engine/Label.h>
 #include <engine/Sprite.h>
@@ -52,6 +54,8 @@ public:
     EditBoxDelegate* delegate() const { return delegate_; }
 
     // --- Editing (what the keyboard does) --------------------------------------------------
+    // Ends the editing of any other box in the running scene (the keyboard has one owner), asks
+    // the host for its keyboard and tells the delegate.
     void beginEditing();
     bool isEditing() const { return editing_; }
     // Adds text at the end, as far as the limit allows; tells the delegate when it changed.
@@ -59,7 +63,10 @@ public:
     void deleteBackward();
     // The return key: tells the delegate, then editing ends.
     void pressReturn();
+    // Lets the host's keyboard go, then tells the delegate.
     void endEditing();
+    // The box editing in the tree under root (root included), or null: where typing goes.
+    static EditBox* editingIn(Node& root);
 
     // The label shown: the text, or the placeholder while the text is empty.
     LabelTTF* label() const { return label_; }
@@ -72,7 +79,7 @@ public:
 private:
     static int onSdlEvent(void* self, SDL_Event* event);
     // The desktop keyboard (SDL text events) is watched while the box edits; a device build has
-    // no keyboard route yet, and these do nothing there.
+    // no SDL, and these do nothing there (its keyboard is the host's).
     void startWatchingKeyboard();
     void stopWatchingKeyboard();
     void refreshLabel();

@@ -17,6 +17,11 @@ public:
     virtual void callOnInstance(const std::string& classPath, const std::string& getter,
                                 const std::string& getterSignature, const std::string& method,
                                 const std::string& signature) = 0;
+    // The host's keyboard for an edit box that starts editing (its input mode and return key, as
+    // the engine's InputMode and ReturnKeyType values), and for one that ends. A host without a
+    // keyboard of its own (the desktop, whose keys reach the box directly) ignores both.
+    virtual void showKeyboard(int inputMode, int returnKey) {}
+    virtual void hideKeyboard() {}
 };
 
 // A bridge with no host behind it: it logs each call (desktop, default). Arguments that look

@@ -1,6 +1,8 @@
 #include "Utf8.h"
 #include <engine/Director.h>
 #include <engine/EditBox.h>
+#include <engine/HostBridge.h>
+#include <engine/Scene.h>
 #include <engine/TouchDispatcher.h>
 
 namespace engine {
@@ -57,9 +59,20 @@ void EditBox::setMaxLength(int characters) {
     setText(text_);
 }
 
+EditBox* EditBox::editingIn(Node& root) {
+    if (auto* box = dynamic_cast<EditBox*>(&root); box && box->isEditing()) return box;
+    for (Node* child : root.children())
+        if (EditBox* box = editingIn(*child)) return box;
+    return nullptr;
+}
+
 void EditBox::beginEditing() {
     if (editing_) return;
+    // Typing goes to one box: a second box tapped while the first edits takes over, as on a phone.
+    if (Scene* scene = Director::get().runningScene())
+        while (EditBox* other = editingIn(*scene)) other->endEditing();
     editing_ = true;
+    Director::get().host().showKeyboard(int(inputMode_), int(returnType_));
     if (delegate_) delegate_->editBoxEditingDidBegin(this);
 }
 
@@ -92,6 +105,7 @@ void EditBox::endEditing() {
     if (!editing_) return;
     editing_ = false;
     stopWatchingKeyboard();
+    Director::get().host().hideKeyboard();
     if (delegate_) delegate_->editBoxEditingDidEnd(this);
 }
 

@@ -1,5 +1,6 @@
-// A device build has no keyboard route into an edit box yet: the host's soft keyboard is not
-// connected to the entry, so an edit box shows its text and placeholder but takes no typing.
+// A device build has no SDL: the keyboard is the host's, shown and hidden through the host bridge
+// (EditBox::beginEditing / endEditing), and its typing reaches the editing box through the device
+// entry. Nothing is watched here.
 #include <engine/EditBox.h>
 
 namespace engine {

@@ -88,6 +88,18 @@ void tap(float x, float y) {
     frames(0.5f);
 }
 
+// Types on the host's keyboard: UTF-16 as Java holds it (so a character beyond the basic plane is
+// a surrogate pair), then the return key.
+void typeOnKeyboard(int deletions, const std::u16string& text) {
+    for (int i = 0; i < deletions; ++i) callEntry("nativeDeleteBackward", "()V");
+    if (!text.empty()) {
+        jstring s = env->NewString(reinterpret_cast<const jchar*>(text.data()), jsize(text.size()));
+        callEntry("nativeInsertText", "(Ljava/lang/String;)V", s);
+        env->DeleteLocalRef(s);
+    }
+    callEntry("nativeKeyboardReturn", "()V");
+}
+
 // What a stand-in class recorded since the last look.
 std::string takeCalls(const char* classPath) {
     jclass c = env->FindClass(classPath);
@@ -139,6 +151,15 @@ engine::Image surfacePixels() {
 const char* kPetKeys[] = {"ZUB_1_STAR_PROGRESS", "ZUB_1_LOVE_PROGRESS", "ZUB_1_ENERGY_PROGRESS", "ZUB_1_FOOD_PROGRESS",
                           "DAY_LAST_PLAYED", "HOUR_LAST_PLAYED"};
 const std::string kSavedPet = kFiles + "/../saved-pet.txt";   // what the first run saw saved
+const char* kHelper = "com/plorvane/engine/EngineHelper";
+const std::string kTypedName = "Zo\xC3\xAB\xF0\x9F\x90\xBE";   // Zoë and a paw print, as the store keeps it
+
+// In the home (room touches open 7 s after it started): the identity card, then its name box.
+void openNameBox() {
+    tap(170, 175);
+    takeCalls(kHelper);
+    tap(500, 620);
+}
 
 } // namespace
 
@@ -173,6 +194,18 @@ TEST(JvmEntry, FirstRun) {
     // Play: the home loads the stored pet after 5 s; leaving the app saves it.
     tap(387, 297);
     frames(6);
+    // The pet is named on the card with the host's keyboard: the box asks for it, takes the typing
+    // (the unnamed pet's "VUM" deleted first) and lets it go at the return key, which stores the name.
+    frames(1.5f);
+    tap(680, 820);   // the first run's tutorial closed
+    openNameBox();
+    EXPECT_EQ(takeCalls(kHelper), "showKeyboard(0,1)") << "any input, a done key";
+    typeOnKeyboard(3, u"Zo\u00EB\U0001F43E");
+    EXPECT_EQ(takeCalls(kHelper), "hideKeyboard()");
+    EXPECT_EQ(stored("ZUB_1_NAME"), kTypedName);
+    // Arrays the host got wrong are no touches, and the entry goes on.
+    callEntry("nativeTouchesMove", "([I[F[F)V", nullptr, nullptr, nullptr);
+    callEntry("nativeTouchesCancel", "([I[F[F)V", nullptr, nullptr, nullptr);
     // The home wrote the pet when it loaded it; a stale value put in the file since must be
     // replaced by the home's own when the player leaves.
     std::string love = stored("ZUB_1_LOVE_PROGRESS").value_or("none");
@@ -203,4 +236,11 @@ TEST(JvmEntry, SecondRun) {
         auto eq = line.find('=');
         EXPECT_EQ(stored(line.substr(0, eq)), line.substr(eq + 1)) << "the pet saved by the first run is there";
     }
+    // The card starts with the name typed in the first run: one character off its end leaves the rest.
+    tap(387, 297);
+    frames(7.5f);
+    openNameBox();
+    EXPECT_EQ(takeCalls(kHelper), "showKeyboard(0,1)");
+    typeOnKeyboard(1, u"");
+    EXPECT_EQ(stored("ZUB_1_NAME"), "Zo\xC3\xAB");
 }

@@ -15,4 +15,7 @@ public class EngineRenderer {
     public static native void nativeTouchesCancel(int[] ids, float[] xs, float[] ys);
     public static native boolean nativeKeyDown(int keyCode);
     public static native boolean nativeMessage(String name, String json);
+    public static native void nativeInsertText(String text);
+    public static native void nativeDeleteBackward();
+    public static native void nativeKeyboardReturn();
 }
