@@ -3,6 +3,8 @@
 // a diff into golden-failures/ of the test's folder; MYVUM_UPDATE_GOLDEN=1 rewrites the stored
 // picture instead (where the caller allows it). Header only, on stb (link PkgConfig::STB), so that
 // a test which does not link the engine (the whole device entry) compares the same way.
+#include "SourceDir.h"
+
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 #include <engine/Image.h>
