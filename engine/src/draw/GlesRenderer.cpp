@@ -1,5 +1,6 @@
 #include "GlesRenderer.h"
 #include "DriverLeakGuard.h"
+#include "OffSurface.h"
 #include <engine/Director.h>
 #include <engine/Log.h>
 #include <engine/Node.h>
@@ -293,6 +294,12 @@ Image GlesRenderer::readBack(int width, int height) {
 void GlesRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::size_t count, Blend blend) {
     count -= count % 3;
     if (count == 0 || !program_) return;
+    corners_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) corners_[i] = view_.toPixels(throughCameras(cameras_, vertices[i].position));
+    // Through a camera a point may be projected from behind the eye: no skipping there.
+    if (cameras_.empty() && beyondOneEdge(count, float(view_.pixelsW), float(view_.pixelsH),
+                                          [this](std::size_t i) { return corners_[i]; }))
+        return;
     GLuint name = white_;
     if (texture) {
         // A texture about to change under a pending run of it must draw the run first.
@@ -304,7 +311,7 @@ void GlesRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::
     batchTexture_ = name;
     batchBlend_ = blend;
     for (std::size_t i = 0; i < count; ++i) {
-        Vec2 p = view_.toPixels(throughCameras(cameras_, vertices[i].position));
+        Vec2 p = corners_[i];
         const Color4B& c = vertices[i].color;
         batch_.push_back({p.x / view_.pixelsW * 2 - 1, 1 - p.y / view_.pixelsH * 2, vertices[i].uv.x, vertices[i].uv.y, c.r, c.g, c.b, c.a});
     }

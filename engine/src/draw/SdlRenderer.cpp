@@ -1,5 +1,6 @@
 #include "SdlRenderer.h"
 #include "DriverLeakGuard.h"
+#include "OffSurface.h"
 #include <engine/Director.h>
 #include <engine/Log.h>
 #include <engine/Node.h>
@@ -180,14 +181,6 @@ Image SdlRenderer::readBack(int width, int height) {
 
 void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::size_t count, Blend blend) {
     if (count < 3) return;
-    SDL_Texture* copy = nullptr;
-    if (texture) {
-        copy = uploads_->get(texture);
-        if (!copy) return;
-        SDL_SetTextureBlendMode(copy, sdlBlend(blend));
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_.get(), sdlBlend(blend));
-    }
     scratch_.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         Vec2 p = view_.toPixels(throughCameras(cameras_, vertices[i].position));
@@ -195,6 +188,18 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::s
         scratch_[i].position = {p.x, p.y};
         scratch_[i].color = {c.r, c.g, c.b, c.a};
         scratch_[i].tex_coord = {vertices[i].uv.x, vertices[i].uv.y};
+    }
+    // Through a camera a point may be projected from behind the eye: no skipping there.
+    if (cameras_.empty() && beyondOneEdge(count, float(view_.pixelsW), float(view_.pixelsH),
+                                          [this](std::size_t i) { return scratch_[i].position; }))
+        return;
+    SDL_Texture* copy = nullptr;
+    if (texture) {
+        copy = uploads_->get(texture);
+        if (!copy) return;
+        SDL_SetTextureBlendMode(copy, sdlBlend(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_.get(), sdlBlend(blend));
     }
     SDL_RenderGeometry(renderer_.get(), copy, scratch_.data(), int(count - count % 3), nullptr, 0);
     ++drawCalls_;

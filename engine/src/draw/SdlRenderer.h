@@ -26,6 +26,7 @@ public:
     RenderBackend backend() const override { return backend_; }
     void reloadGraphics() override { uploads_->clear(); }
     std::size_t textureCopies() const override { return uploads_->size(); }
+    void releaseIdleTextures() override { uploads_->releaseIdle(); }
     std::size_t drawCalls() const override { return lastDrawCalls_; }
 
     void drawTriangles(Texture* texture, const Vertex* vertices, std::size_t count, Blend blend) override;

@@ -2,17 +2,34 @@
 #include <engine/Texture.h>
 
 #include "codec/ImageCodec.h"
+#include "codec/ImageHeader.h"
 
 namespace engine {
 
 Texture* Texture::createFromFile(const std::string& fullPath, const std::string& name) {
     std::string reason;
-    auto image = decodeImageFile(fullPath, &reason);
-    if (!image) {
+    auto header = readImageHeader(fullPath, &reason);
+    if (!header) {
         log("texture: cannot decode \"%s\" (%s)", name.c_str(), reason.c_str());
         return nullptr;
     }
-    return createFromPixels(image->width, image->height, std::move(image->rgba), name);
+    if (header->kind == ImageHeader::Kind::Other) {
+        // No header we read: decode it now, which is also when a file that is no picture is found.
+        auto image = decodeImageFile(fullPath, &reason);
+        if (!image) {
+            log("texture: cannot decode \"%s\" (%s)", name.c_str(), reason.c_str());
+            return nullptr;
+        }
+        return createFromPixels(image->width, image->height, std::move(image->rgba), name);
+    }
+    auto* texture = new Texture();
+    texture->name_ = name;
+    texture->path_ = fullPath;
+    texture->width_ = header->width;
+    texture->height_ = header->height;
+    texture->version_ = 1;
+    texture->autorelease();
+    return texture;
 }
 
 Texture* Texture::createFromPixels(int width, int height, std::vector<std::uint8_t> rgba, const std::string& name) {
@@ -27,6 +44,34 @@ Texture* Texture::createFromPixels(int width, int height, std::vector<std::uint8
     return texture;
 }
 
+const std::vector<std::uint8_t>& Texture::pixels() const {
+    if (!decoded_) decode();
+    return pixels_;
+}
+
+void Texture::decode() const {
+    std::string reason;
+    auto image = path_.empty() ? std::nullopt : decodeImageFile(path_, &reason);
+    if (image && image->width == width_ && image->height == height_) {
+        pixels_ = std::move(image->rgba);
+    } else {
+        if (image) reason = "its size is not the one its header gave";
+        log("texture: cannot decode \"%s\" (%s)", name_.c_str(), reason.c_str());
+        // The renderers read width * height pixels: give them transparent ones, and keep them, so
+        // the file is not read (and reported) again at every draw.
+        pixels_.assign(std::size_t(width_) * std::size_t(height_) * 4, 0);
+        path_.clear();
+    }
+    decoded_ = true;
+}
+
+bool Texture::releasePixels() {
+    if (path_.empty()) return false;
+    std::vector<std::uint8_t>().swap(pixels_);
+    decoded_ = false;
+    return true;
+}
+
 void Texture::setPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     // A short buffer would have the renderer read past its end: keep the old pixels instead.
     if (width < 0 || height < 0 || rgba.size() != std::size_t(width) * std::size_t(height) * 4) {
@@ -36,6 +81,8 @@ void Texture::setPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
+    decoded_ = true;
+    path_.clear();
     ++version_;
 }
 
