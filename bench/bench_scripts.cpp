@@ -1,6 +1,7 @@
 // Every flow script of the test suite played headless, each in a fresh process, two ways:
 // - as the script runner plays it (nothing drawn): how many times faster than real time the whole
-//   run goes ("speedup") and its longest frame;
+//   run goes ("speedup"), its longest frame (panels, popups and games opening included) and the
+//   longest frame inside a mini-game once it is open (its end, the score card, included);
 // - drawn every frame through the GL ES renderer, as the window draws: its longest frame, the
 //   resident memory at its peak in the home and inside a mini-game, and beside the latter the
 //   decoded size of the pictures the mini-game's own scene shows at that moment.
@@ -27,7 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum Figure { kGameSeconds, kWallSeconds, kLongestFrame, kHomeRss, kGameRss, kGamePictures, kFailed, kCount };
+enum Figure { kGameSeconds, kWallSeconds, kLongestFrame, kLongestInGame, kHomeRss, kGameRss, kGamePictures, kFailed, kCount };
 
 bool inHome(engine::Scene* scene) { return scene && runner::expectScene(scene, "ZubPlayarea").ok; }
 
@@ -45,22 +46,26 @@ std::vector<double> play(const std::string& text, bool draw) {
         runner::Session session(config);
         if (draw && !bench::installSmallGlesRenderer()) return {};
         bench::FrameWatch watch(draw);
-        if (draw) {
-            watch.onFrameTime = [&](double) {
-                if (watch.frames() % 15) return;
-                engine::Director& director = engine::Director::get();
-                engine::Scene* scene = director.runningScene();
+        engine::Scene* lastScene = nullptr;
+        watch.onFrameTime = [&](double took) {
+            engine::Director& director = engine::Director::get();
+            engine::Scene* scene = director.runningScene();
+            bool inGame = scene && director.sceneCount() >= 2 && !inHome(scene);
+            // A frame that opens or leaves a scene counts only in the longest frame of all.
+            if (inGame && scene == lastScene) figures[kLongestInGame] = std::max(figures[kLongestInGame], took);
+            lastScene = scene;
+            if (draw && watch.frames() % 15 == 0) {
                 if (inHome(scene)) {
                     figures[kHomeRss] = std::max(figures[kHomeRss], bench::rssMb());
-                } else if (director.sceneCount() >= 2) {
+                } else if (inGame) {
                     double rss = bench::rssMb();
                     if (rss > figures[kGameRss]) {
                         figures[kGameRss] = rss;
                         figures[kGamePictures] = bench::pictureMb(scene);
                     }
                 }
-            };
-        }
+            }
+        };
         std::ostringstream out;
         runner::ScriptRunner scriptRunner(session, out);
         double start = bench::wallSeconds();
@@ -82,6 +87,7 @@ void runScript(benchmark::State& state, const std::string& text, bool draw) {
         return;
     }
     state.counters["longest_frame_ms"] = figures[kLongestFrame] * 1000;
+    if (figures[kLongestInGame] > 0) state.counters["longest_in_game_ms"] = figures[kLongestInGame] * 1000;
     if (figures[kFailed] > 0) state.counters["failed_checks"] = figures[kFailed];
     if (!draw) {
         state.counters["speedup"] = figures[kWallSeconds] > 0 ? figures[kGameSeconds] / figures[kWallSeconds] : 0;
