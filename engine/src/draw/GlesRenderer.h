@@ -62,7 +62,8 @@ private:
 
     std::unique_ptr<EglContext> context_;   // offscreen only
     bool offscreen_ = false;
-    GLuint program_ = 0, buffer_ = 0, white_ = 0;
+    GLuint program_ = 0, colourProgram_ = 0, buffer_ = 0, white_ = 0;
+    GLuint usedProgram_ = 0;   // the program in use since begin()
     GLint positionAt_ = -1, uvAt_ = -1, colourAt_ = -1, samplerAt_ = -1;
     Target frame_;           // offscreen output, and captures
     GlesTextures textures_;
