@@ -2,6 +2,7 @@
 // What the whole-run benchmarks share: process CPU time and resident memory, a measurement made in
 // a child process (so memory and caches start fresh for each), a per-frame stopwatch hooked into
 // the director, and a GL ES renderer drawing every frame the way the window does.
+#include <GLES2/gl2.h>
 #include <engine/Director.h>
 #include <engine/Node.h>
 #include <engine/Renderer.h>
@@ -100,7 +101,12 @@ private:
             if (onFrameTime) onFrameTime(took);
         }
         last_ = now;
-        if (draw_) engine::Director::get().draw();
+        if (draw_) {
+            engine::Director::get().draw();
+            // Nothing swaps an offscreen frame: hand it to the GL as a swap would, or a driver
+            // that queues work keeps every frame's commands and textures waiting.
+            glFlush();
+        }
     }
     bool draw_;
     double last_ = 0;

@@ -1,8 +1,9 @@
 // From the title to a pet home that takes touches, in a fresh process each time: the CPU time from
 // the tap on the play button to the end of the home's start-up (every thread of the process,
 // the GL driver's included), the longest frame on the way, and the resident memory at the title
-// and in the home. Headless as the script runner plays, and drawn every frame through GL ES as the
-// window draws.
+// and in the home, beside what the process holds before the game launches (drawn: the GL driver
+// and its compiled shaders). Headless as the script runner plays, and drawn every frame through
+// GL ES as the window draws.
 #include "BenchRun.h"
 
 #include "runner/Expectations.h"
@@ -27,7 +28,7 @@ constexpr engine::Vec2 kPlayButton{387, 297};
 constexpr double kTitleIntro = 4;   // seconds until the play button has come in
 constexpr double kHomeStartUp = 8;  // its last start-up step (touches on) comes at 7 s
 
-enum Figure { kCpu, kLongestFrame, kTitleRss, kHomeRss, kCount };
+enum Figure { kCpu, kLongestFrame, kBaseRss, kTitleRss, kHomeRss, kCount };
 
 void advance(runner::Session& session, double seconds) {
     for (double t = 0; t < seconds; t += kFrame) session.frame(kFrame);
@@ -44,6 +45,7 @@ std::vector<double> startUp(bool draw) {
         config.assetRoots.push_back(runner::placeholderPackDir());
         runner::Session session(config);
         if (draw && !bench::installSmallGlesRenderer()) return {};
+        figures[kBaseRss] = bench::rssMb();
         bench::FrameWatch watch(draw);
         session.launch();
         advance(session, kTitleIntro);
@@ -74,6 +76,7 @@ void titleToHome(benchmark::State& state, bool draw) {
     }
     state.counters["cpu_ms"] = figures[kCpu] * 1000;
     state.counters["longest_frame_ms"] = figures[kLongestFrame] * 1000;
+    state.counters["before_launch_rss_mb"] = figures[kBaseRss];
     state.counters["title_rss_mb"] = figures[kTitleRss];
     state.counters["home_rss_mb"] = figures[kHomeRss];
 }
