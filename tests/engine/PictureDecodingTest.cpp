@@ -114,6 +114,24 @@ TEST_F(PictureHeaderTest, DamagedHeaderIsFoundWhenTheSpriteIsMade) {
     }
 }
 
+// A decode on a worker gives what a decode on the engine thread gives, failures included.
+TEST_F(PictureHeaderTest, BackgroundDecodeGivesThePixelsOrReportsTheDamageOnce) {
+    PictureFiles files;
+    files.write("teal.png", 6, 5, {0, 128, 128, 255});
+    files.put("cut.png", files.read("teal.png").substr(0, 40));
+    Texture* teal = Director::get().textures().load("teal.png");
+    Texture* cut = Director::get().textures().load("cut.png");
+    ASSERT_TRUE(teal && cut);
+    teal->decodeInBackground();
+    cut->decodeInBackground();
+    ASSERT_EQ(teal->pixels().size(), 6u * 5 * 4);
+    EXPECT_EQ(std::vector<int>(teal->pixels().begin(), teal->pixels().begin() + 4), (std::vector<int>{0, 128, 128, 255}));
+    EXPECT_TRUE(teal->pixelsReady());
+    EXPECT_EQ(cut->pixels(), std::vector<std::uint8_t>(6u * 5 * 4, 0));
+    EXPECT_EQ(files.linesWith("cannot decode \"cut.png\""), 1);
+    EXPECT_EQ(files.linesWith("teal.png"), 0);
+}
+
 class PictureDrawingTest : public drawtest::BackendTest {
 protected:
     void SetUp() override {
@@ -237,6 +255,31 @@ TEST_P(PictureDrawingTest, MemoryWarningLetsGoOfWhatTheLastFrameDidNotDraw) {
     Image image = installed.capture(*scene);
     EXPECT_TRUE(near(canvasPixel(image, 650, 512), 0, 255, 0));
     EXPECT_TRUE(near(canvasPixel(image, 384, 512), 255, 0, 0));
+}
+
+// A frame for the screen does not wait for a picture bigger than what it decodes itself: a worker
+// decodes it and it is drawn from the first frame after. A capture draws everything at once.
+TEST_P(PictureDrawingTest, LargePictureIsDecodedOnAWorkerWhileFramesGoOn) {
+    files->write("large.png", 1025, 1024, {255, 0, 255, 255});
+    files->write("small.png", 20, 20, {255, 255, 0, 255});
+    Sprite* large = show("large.png");
+    Sprite* small = show("small.png");
+    ASSERT_TRUE(large && small);
+    large->setScale(0.25f);
+    small->setPositionX(650);
+    renderer->drawFrame(*scene);
+    EXPECT_EQ(renderer->textureCopies(), 1u);   // the small one, at once
+    EXPECT_FALSE(large->texture()->hasPixels());
+    large->texture()->pixels();   // the worker's decode, waited for
+    renderer->drawFrame(*scene);
+    EXPECT_EQ(renderer->textureCopies(), 2u);
+    EXPECT_TRUE(near(canvasPixel(renderer->capture(*scene), 384, 512), 255, 0, 255));
+
+    files->write("large too.png", 1025, 1024, {0, 255, 255, 255});
+    Sprite* another = show("large too.png");
+    ASSERT_TRUE(another);
+    another->setScale(0.25f);
+    EXPECT_TRUE(near(canvasPixel(renderer->capture(*scene), 384, 512), 0, 255, 255));
 }
 
 DRAW_TEST_ON_EVERY_BACKEND(PictureDrawingTest);

@@ -6,6 +6,8 @@
 #include <engine/Geometry.h>
 #include <engine/Ref.h>
 #include <cstdint>
+#include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,12 @@ public:
     const std::vector<std::uint8_t>& pixels() const;
     // Whether the pixels are in memory now.
     bool hasPixels() const { return decoded_; }
+    // Starts decoding the pixels on a worker thread, if they are not in memory and no decode is
+    // under way, so that a frame need not wait for a large picture; pixels() takes the result
+    // (waiting for it if need be). Engine thread only, like every other call.
+    void decodeInBackground();
+    // Whether pixels() would return at once: in memory, or decoded in the background by now.
+    bool pixelsReady() const;
     // Lets go of the pixels when they can be decoded again from their file (true); pixels that
     // exist only in memory are kept (false).
     bool releasePixels();
@@ -38,14 +46,24 @@ public:
     void setPixels(int width, int height, std::vector<std::uint8_t> rgba);
     unsigned version() const { return version_; }
 
+    ~Texture() override;
+
 private:
     void decode() const;
+    void take(std::optional<std::vector<std::uint8_t>> rgba, int w, int h, const std::string& reason) const;
+    void waitForBackground() const;
 
     std::string name_;
     mutable std::string path_;   // the file the pixels come from; empty once they exist only in memory
     int width_ = 0, height_ = 0;
     mutable std::vector<std::uint8_t> pixels_;
     mutable bool decoded_ = false;
+    struct BackgroundResult {
+        std::optional<std::vector<std::uint8_t>> rgba;
+        int width = 0, height = 0;
+        std::string reason;
+    };
+    mutable std::future<BackgroundResult> background_;   // valid while a worker decodes
     unsigned version_ = 0;
 };
 

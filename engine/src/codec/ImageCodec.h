@@ -12,6 +12,9 @@ namespace engine {
 // Nothing (and the reason in *error) when the file or bytes are not a picture we read.
 std::optional<Image> decodeImageFile(const std::string& path, std::string* error);
 std::optional<Image> decodeImageBytes(const std::uint8_t* bytes, std::size_t size, std::string* error);
+// Readies the decoders for use from worker threads (loads them now, on the calling thread);
+// call before the first decodeImageFile off the engine thread.
+void prepareDecodingOnWorkers();
 // False (the reason in *error) when it cannot be written.
 bool writePngFile(const Image& image, const std::string& path, std::string* error);
 

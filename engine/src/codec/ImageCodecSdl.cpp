@@ -47,6 +47,12 @@ std::optional<Image> toImage(SDL_Surface* decoded, std::string* error) {
 
 } // namespace
 
+void prepareDecodingOnWorkers() {
+    // SDL_image loads its PNG and JPEG libraries on first use, which is not safe from two threads.
+    static const bool loaded = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
+    (void)loaded;
+}
+
 std::optional<Image> decodeImageFile(const std::string& path, std::string* error) { return toImage(IMG_Load(path.c_str()), error); }
 
 std::optional<Image> decodeImageBytes(const std::uint8_t* bytes, std::size_t size, std::string* error) {

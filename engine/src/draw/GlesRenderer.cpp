@@ -272,7 +272,9 @@ void GlesRenderer::drawFrame(Node& root) {
     Size canvas = Director::get().winSize();
     view_ = CanvasView::of(canvas.width, canvas.height, outW_, outH_);
     begin(target, outW_, outH_, {0, 0, 0, 255});
+    textures_.setDeferring(true);
     drawTree(root);
+    textures_.setDeferring(false);
     textures_.sweep();
 }
 

@@ -20,6 +20,10 @@ GLuint GlesTextures::get(Texture* texture) {
     entry.lastUsed = frame_;
     if (entry.name && entry.version == texture->version()) return entry.name;
     int w = texture->width(), h = texture->height();
+    if (deferring_ && !mayDecodeNow(*texture, decodeBudget_)) {
+        if (!entry.name) entries_.erase(texture);
+        return 0;
+    }
     if (!entry.name) entry.name = newGlTexture(GL_LINEAR);
     else glBindTexture(GL_TEXTURE_2D, entry.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);

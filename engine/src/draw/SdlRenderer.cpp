@@ -106,6 +106,12 @@ void SdlRenderer::drawTree(Node& root) {
 }
 
 void SdlRenderer::drawFrame(Node& root) {
+    uploads_->setDeferring(true);
+    drawWhole(root);
+    uploads_->setDeferring(false);
+}
+
+void SdlRenderer::drawWhole(Node& root) {
     bool headless = window_ == nullptr;
     if (headless) SDL_SetRenderTarget(renderer_.get(), frame_.get());
     else SDL_GetRendererOutputSize(renderer_.get(), &outW_, &outH_);
@@ -137,7 +143,7 @@ Image SdlRenderer::capture(Node& root) {
         SDL_SetRenderTarget(renderer_.get(), nullptr);
         return image;
     }
-    drawFrame(root);
+    drawWhole(root);
     return readBack(outW_, outH_);
 }
 

@@ -37,6 +37,8 @@ private:
     SdlRenderer();
     bool makeFrameTarget();
     void drawTree(Node& root);
+    // A whole frame into the output, every picture drawn (drawFrame lets large ones wait).
+    void drawWhole(Node& root);
     Image readBack(int width, int height);
 
     sdl::Subsystem video_{SDL_INIT_VIDEO};

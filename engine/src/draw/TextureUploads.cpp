@@ -9,6 +9,10 @@ SDL_Texture* TextureUploads::get(Texture* texture) {
     entry.lastUsed = frame_;
     if (entry.copy && entry.version == texture->version()) return entry.copy.get();
     int w = texture->width(), h = texture->height();
+    if (deferring_ && !mayDecodeNow(*texture, decodeBudget_)) {
+        if (!entry.copy) entries_.erase(texture);
+        return nullptr;
+    }
     int cw = 0, ch = 0;
     if (entry.copy) SDL_QueryTexture(entry.copy.get(), nullptr, nullptr, &cw, &ch);
     if (!entry.copy || cw != w || ch != h) {
