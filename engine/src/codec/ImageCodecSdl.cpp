@@ -55,6 +55,12 @@ void prepareDecodingOnWorkers() {
 
 std::optional<Image> decodeImageFile(const std::string& path, std::string* error) { return toImage(IMG_Load(path.c_str()), error); }
 
+std::optional<Image> decodeImageFileOnWorker(const std::string& path, std::string* error) {
+    auto image = decodeImageFile(path, error);   // the error text is copied out first
+    SDL_TLSCleanup();
+    return image;
+}
+
 std::optional<Image> decodeImageBytes(const std::uint8_t* bytes, std::size_t size, std::string* error) {
     return toImage(IMG_Load_RW(SDL_RWFromConstMem(bytes, int(size)), 1), error);
 }

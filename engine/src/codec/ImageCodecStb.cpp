@@ -31,6 +31,8 @@ std::optional<Image> decodeImageFile(const std::string& path, std::string* error
     return toImage(decoded, w, h, error);
 }
 
+std::optional<Image> decodeImageFileOnWorker(const std::string& path, std::string* error) { return decodeImageFile(path, error); }
+
 std::optional<Image> decodeImageBytes(const std::uint8_t* bytes, std::size_t size, std::string* error) {
     int w = 0, h = 0, channels = 0;
     stbi_uc* decoded = stbi_load_from_memory(bytes, int(size), &w, &h, &channels, 4);

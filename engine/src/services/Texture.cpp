@@ -66,7 +66,7 @@ void Texture::decodeInBackground() {
     prepareDecodingOnWorkers();
     background_ = std::async(std::launch::async, [path = path_] {
         BackgroundResult result;
-        if (auto image = decodeImageFile(path, &result.reason)) {
+        if (auto image = decodeImageFileOnWorker(path, &result.reason)) {
             result.rgba = std::move(image->rgba);
             result.width = image->width;
             result.height = image->height;
