@@ -2,6 +2,8 @@
 // What the whole-run benchmarks share: process CPU time and resident memory, a measurement made in
 // a child process (so memory and caches start fresh for each), a per-frame stopwatch hooked into
 // the director, and a GL ES renderer drawing every frame the way the window does.
+#include "runner/Session.h"
+
 #include <GLES2/gl2.h>
 #include <engine/Director.h>
 #include <engine/Node.h>
@@ -21,6 +23,30 @@
 #include <vector>
 
 namespace bench {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr engine::Vec2 kPlayButton{387, 297};
+constexpr double kTitleIntro = 4;   // seconds until the play button has come in
+constexpr double kHomeStartUp = 8;  // the home's last start-up step (touches on) comes at 7 s
+
+inline void advance(runner::Session& session, double seconds) {
+    for (double t = 0; t < seconds; t += kFrame) session.frame(kFrame);
+}
+
+// A player's tap on the title's play button (the frame it lands in included).
+inline void tapPlay(runner::Session& session) {
+    session.touchDown(0, kPlayButton);
+    session.frame(kFrame);
+    session.touchUp(0, kPlayButton);
+}
+
+// Launched, the title's intro played, play tapped and the home's whole start-up behind it.
+inline void openHome(runner::Session& session) {
+    session.launch();
+    advance(session, kTitleIntro);
+    tapPlay(session);
+    advance(session, kHomeStartUp);
+}
 
 inline double cpuSeconds() {
     timespec t{};

@@ -3,8 +3,9 @@
 // renderer, through the software fallback (busy frame only) and through the GL ES 2 renderer
 // (headless EGL), each with its draw submissions per frame. The software GL of this machine runs
 // on one thread here (LP_NUM_THREADS=0 unless set), so the backends compare on equal terms.
+#include "BenchRun.h"
+
 #include "runner/PlaceholderPack.h"
-#include "runner/Session.h"
 
 #include <benchmark/benchmark.h>
 #include <engine/Clock.h>
@@ -80,12 +81,6 @@ BENCHMARK(BM_DrawFrameAccelerated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawFrameSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawFrameGles)->Unit(benchmark::kMillisecond);
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-void advance(runner::Session& session, double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) session.frame(kFrame);
-}
-
 void homeFrame(benchmark::State& state, RenderBackend backend) {
     auto dir = std::filesystem::temp_directory_path() / ("bench-draw-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
@@ -94,12 +89,7 @@ void homeFrame(benchmark::State& state, RenderBackend backend) {
         config.dataDir = dir.string();
         config.assetRoots.push_back(runner::placeholderPackDir());
         runner::Session session(config);
-        session.launch();
-        advance(session, 4);   // the title's play button has come in
-        session.touchDown(0, {387, 297});
-        session.frame(kFrame);
-        session.touchUp(0, {387, 297});
-        advance(session, 8);   // the home's start-up, touches on at 7 s
+        bench::openHome(session);
         auto renderer = makeOffscreenRenderer(768, 1024, backend);
         Scene* home = Director::get().runningScene();
         if (!renderer || renderer->backend() != backend || !home) {

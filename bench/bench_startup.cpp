@@ -23,16 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr engine::Vec2 kPlayButton{387, 297};
-constexpr double kTitleIntro = 4;   // seconds until the play button has come in
-constexpr double kHomeStartUp = 8;  // its last start-up step (touches on) comes at 7 s
+using bench::advance;
+using bench::kFrame;
 
 enum Figure { kCpu, kLongestFrame, kBaseRss, kTitleRss, kHomeRss, kCount };
-
-void advance(runner::Session& session, double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) session.frame(kFrame);
-}
 
 std::vector<double> startUp(bool draw) {
     std::string dir = (fs::temp_directory_path() / "bench-startup-XXXXXX").string();
@@ -48,14 +42,12 @@ std::vector<double> startUp(bool draw) {
         figures[kBaseRss] = bench::rssMb();
         bench::FrameWatch watch(draw);
         session.launch();
-        advance(session, kTitleIntro);
+        advance(session, bench::kTitleIntro);
         figures[kTitleRss] = bench::rssMb();
         double longestAtTitle = watch.longest();
         double cpu = bench::cpuSeconds();
-        session.touchDown(0, kPlayButton);
-        session.frame(kFrame);
-        session.touchUp(0, kPlayButton);
-        advance(session, kHomeStartUp);
+        bench::tapPlay(session);
+        advance(session, bench::kHomeStartUp);
         session.frame(kFrame);   // the watch times a frame when the next one starts
         figures[kCpu] = bench::cpuSeconds() - cpu;
         figures[kLongestFrame] = std::max(watch.longest(), longestAtTitle);

@@ -154,16 +154,20 @@ protected:
         scene->addChild(sprite);
         return sprite;
     }
+    // A new 20 x 20 picture of one colour, shown at x (the canvas's middle height).
+    Sprite* showNew(const std::string& name, SDL_Color colour, float x = 384) {
+        files->write(name, 20, 20, colour);
+        Sprite* sprite = show(name);
+        if (sprite) sprite->setPositionX(x);
+        return sprite;
+    }
     std::unique_ptr<PictureFiles> files;
 };
 
 TEST_P(PictureDrawingTest, FirstDrawDecodesAndUploadsThenLetsThePixelsGo) {
-    files->write("red.png", 20, 20, {255, 0, 0, 255});
-    files->write("green.jpg", 20, 20, {0, 255, 0, 255});
-    Sprite* red = show("red.png");
-    Sprite* green = show("green.jpg");
+    Sprite* red = showNew("red.png", {255, 0, 0, 255});
+    Sprite* green = showNew("green.jpg", {0, 255, 0, 255}, 600);
     ASSERT_TRUE(red && green);
-    green->setPositionX(600);
     Image image = renderer->capture(*scene);
     EXPECT_TRUE(near(canvasPixel(image, 384, 512), 255, 0, 0));
     EXPECT_TRUE(near(canvasPixel(image, 650, 512), 0, 255, 0));
@@ -176,8 +180,7 @@ TEST_P(PictureDrawingTest, FirstDrawDecodesAndUploadsThenLetsThePixelsGo) {
 
 // A panel parked beyond the canvas costs neither a decode nor an upload until it slides in.
 TEST_P(PictureDrawingTest, PictureBeyondTheCanvasIsNotDecodedUntilItComesIn) {
-    files->write("panel.png", 20, 20, {255, 255, 0, 255});
-    Sprite* panel = show("panel.png");
+    Sprite* panel = showNew("panel.png", {255, 255, 0, 255});
     ASSERT_TRUE(panel);
     const Vec2 parked[] = {{768 + 101, 512}, {-101, 512}, {384, 1024 + 101}, {384, -101}};
     for (Vec2 at : parked) {
@@ -210,12 +213,9 @@ TEST_P(PictureDrawingTest, DamagedPixelsDrawTransparentAndAreReportedOnce) {
 }
 
 TEST_P(PictureDrawingTest, UndrawnCopiesGoAfterAWhileAndAreMadeAgainOnNeed) {
-    files->write("a.png", 20, 20, {255, 0, 0, 255});
-    files->write("b.png", 20, 20, {0, 255, 0, 255});
-    Sprite* a = show("a.png");
-    Sprite* b = show("b.png");
+    Sprite* a = showNew("a.png", {255, 0, 0, 255}, 200);
+    Sprite* b = showNew("b.png", {0, 255, 0, 255});
     ASSERT_TRUE(a && b);
-    a->setPositionX(200);
     renderer->drawFrame(*scene);
     ASSERT_EQ(renderer->textureCopies(), 2u);
     b->setVisible(false);
@@ -233,10 +233,8 @@ TEST_P(PictureDrawingTest, UndrawnCopiesGoAfterAWhileAndAreMadeAgainOnNeed) {
 // On the memory warning everything the last frame did not draw goes at once: its uploaded copy
 // and any decoded pixels of a picture read from a file; what is on screen stays uploaded.
 TEST_P(PictureDrawingTest, MemoryWarningLetsGoOfWhatTheLastFrameDidNotDraw) {
-    files->write("shown.png", 20, 20, {255, 0, 0, 255});
-    files->write("hidden.png", 20, 20, {0, 255, 0, 255});
-    Sprite* shown = show("shown.png");
-    Sprite* hidden = show("hidden.png");
+    Sprite* shown = showNew("shown.png", {255, 0, 0, 255});
+    Sprite* hidden = showNew("hidden.png", {0, 255, 0, 255});
     ASSERT_TRUE(shown && hidden);
     Texture* made = Texture::createFromPixels(2, 2, std::vector<std::uint8_t>(16, 255), "made in memory");
     Ptr<Texture> keepMade(made);
@@ -261,12 +259,10 @@ TEST_P(PictureDrawingTest, MemoryWarningLetsGoOfWhatTheLastFrameDidNotDraw) {
 // decodes it and it is drawn from the first frame after. A capture draws everything at once.
 TEST_P(PictureDrawingTest, LargePictureIsDecodedOnAWorkerWhileFramesGoOn) {
     files->write("large.png", 1025, 1024, {255, 0, 255, 255});
-    files->write("small.png", 20, 20, {255, 255, 0, 255});
     Sprite* large = show("large.png");
-    Sprite* small = show("small.png");
+    Sprite* small = showNew("small.png", {255, 255, 0, 255}, 650);
     ASSERT_TRUE(large && small);
     large->setScale(0.25f);
-    small->setPositionX(650);
     renderer->drawFrame(*scene);
     EXPECT_EQ(renderer->textureCopies(), 1u);   // the small one, at once
     EXPECT_FALSE(large->texture()->hasPixels());
