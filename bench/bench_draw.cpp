@@ -1,6 +1,12 @@
-// One busy 768 x 1024 frame (200 rotated tinted sprites, 20 labels, a particle system) drawn
-// offscreen and read back, through SDL's GL renderer, through the software fallback and through the
-// GL ES 2 renderer (headless EGL), each with its draw submissions per frame.
+// One busy 768 x 1024 frame (200 rotated tinted sprites, 20 labels, a particle system), and the
+// pet home's frame once its start-up is behind it, drawn offscreen and read back through SDL's GL
+// renderer, through the software fallback (busy frame only) and through the GL ES 2 renderer
+// (headless EGL), each with its draw submissions per frame. The software GL of this machine runs
+// on one thread here (LP_NUM_THREADS=0 unless set), so the backends compare on equal terms.
+#include "BenchRun.h"
+
+#include "runner/PlaceholderPack.h"
+
 #include <benchmark/benchmark.h>
 #include <engine/Clock.h>
 #include <engine/Director.h>
@@ -11,7 +17,9 @@
 #include <engine/Scene.h>
 #include <engine/Sprite.h>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -73,11 +81,39 @@ BENCHMARK(BM_DrawFrameAccelerated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawFrameSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawFrameGles)->Unit(benchmark::kMillisecond);
 
+void homeFrame(benchmark::State& state, RenderBackend backend) {
+    auto dir = std::filesystem::temp_directory_path() / ("bench-draw-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    {
+        runner::SessionConfig config;
+        config.dataDir = dir.string();
+        config.assetRoots.push_back(runner::placeholderPackDir());
+        runner::Session session(config);
+        bench::openHome(session);
+        auto renderer = makeOffscreenRenderer(768, 1024, backend);
+        Scene* home = Director::get().runningScene();
+        if (!renderer || renderer->backend() != backend || !home) {
+            state.SkipWithError(!home ? "no home" : "backend unavailable");
+        } else {
+            renderer->capture(*home);   // the first draw decodes and uploads
+            for (auto _ : state) benchmark::DoNotOptimize(renderer->capture(*home));
+            state.counters["draw_calls"] = double(renderer->drawCalls());
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+void BM_HomeFrameAccelerated(benchmark::State& state) { homeFrame(state, RenderBackend::Accelerated); }
+void BM_HomeFrameGles(benchmark::State& state) { homeFrame(state, RenderBackend::Gles); }
+BENCHMARK(BM_HomeFrameAccelerated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeFrameGles)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("LP_NUM_THREADS", "0", 0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -247,4 +247,9 @@ void Director::reloadGraphics() {
     if (renderer_) renderer_->reloadGraphics();
 }
 
+void Director::memoryWarning() {
+    if (renderer_) renderer_->releaseIdleTextures();
+    textures_->releasePixels();
+}
+
 } // namespace engine

@@ -41,11 +41,14 @@ TEST_F(FileSystemTest, FindsNamesExactlyAsWrittenConfiguredFolderFirst) {
     put(pack_ / "Zub_Play_button.png", "placeholder");
     put(pack_ / "Kitchen Table (2) .png", "spaced");
     put(pack_ / "sheets" / "a..b.plist", "dots");
+    const std::string binary = std::string("\x89PNG\0\r\n", 7) + std::string(100000, '\xff');
+    put(pack_ / "binary.png", binary);
 
     EXPECT_EQ(files_.fullPath("Zub_Play_button.png"), (assets_ / "Zub_Play_button.png").string());
     EXPECT_EQ(files_.readAsset("Zub_Play_button.png").value_or(""), "real");
     EXPECT_EQ(files_.readAsset("Kitchen Table (2) .png").value_or(""), "spaced");
     EXPECT_EQ(files_.readAsset("sheets/a..b.plist").value_or(""), "dots");
+    EXPECT_EQ(files_.readAsset("binary.png").value_or(""), binary);   // whole, zero bytes and all
     // Near misses of a spaced name are different names.
     EXPECT_FALSE(files_.exists("Kitchen Table (2).png"));
     EXPECT_FALSE(files_.exists("kitchen table (2) .png"));

@@ -1,9 +1,14 @@
+#include "TempDir.h"
+
 #include <engine/BitmapFont.h>
 #include <engine/Director.h>
+#include <engine/FileSystem.h>
 #include <engine/Label.h>
 #include <engine/Log.h>
 #include <engine/Texture.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 using namespace engine;
 
@@ -109,6 +114,31 @@ TEST(BitmapFontTest, LayoutAppliesKerningOffsetsLinesAndAlignment) {
     EXPECT_EQ(wrapped.glyphs[2].quad.origin.y, 0 + 40 - 2 - 30);
     auto centred = font->layout("A\nAV", 0, TextAlign::Center);
     EXPECT_EQ(centred.glyphs[0].quad.origin.x, (38 - 22) / 2.0f + 1);
+}
+
+} // namespace
+
+namespace {
+
+// Labels in one font share its parsed file, yet a font file rewritten on disk is read again.
+TEST_F(LabelTest, BitmapFontIsReadOnceAndAgainWhenItsFileChanges) {
+    TempDir dir("labeltest-");
+    auto files = std::make_unique<FileSystem>();
+    files->setAssetRoots({dir.string()});
+    Director::get().setFiles(std::move(files));
+    auto write = [&](const std::string& text) { std::ofstream(dir.path() / "font.fnt", std::ios::binary) << text; };
+    write(kFnt);
+    LabelBMFont* first = LabelBMFont::create("A", "font.fnt");
+    LabelBMFont* second = LabelBMFont::create("AV", "font.fnt");
+    ASSERT_TRUE(first->font());
+    EXPECT_EQ(first->font(), second->font());
+    std::string taller = kFnt;
+    taller.replace(taller.find("lineHeight=40"), 13, "lineHeight=400");
+    write(taller);
+    LabelBMFont* third = LabelBMFont::create("A", "font.fnt");
+    ASSERT_TRUE(third->font());
+    EXPECT_EQ(third->font()->lineHeight(), 400);
+    EXPECT_EQ(first->font()->lineHeight(), 40);
 }
 
 } // namespace

@@ -275,6 +275,25 @@ TEST_F(FrameTest, TheScoreCardPaysCoinsAndKeepsTheBestOnlyWhenBeaten) {
     }
 }
 
+// The game's end pays the coins and may store a new best: both reach the file in one commit.
+TEST_F(FrameTest, TheScoreCardsWritesReachTheFileInOneCommit) {
+    for (int storedBest : {0, 50}) {
+        SCOPED_TRACE(storedBest);
+        store_->setInt("HIGH_SCORE_MINIGAME_6", storedBest);
+        auto* game = start();
+        for (int i = 0; i < 7; ++i) rig_.tap(100, 100);
+        rig_.advance(3.5);
+        ASSERT_EQ(game->Score_Card_Layer, nullptr);
+        const unsigned before = store_->flushCount();
+        rig_.advance(0.55);   // the countdown ends and the score card is built
+        ASSERT_NE(game->Score_Card_Layer, nullptr);
+        EXPECT_EQ(store_->flushCount() - before, 1u);
+        EXPECT_FALSE(store_->inTransaction());
+        rig_.director().popToRootScene();
+        rig_.step();
+    }
+}
+
 TEST_F(FrameTest, ScoreCardCaptionsAreTrueTypeUpToLanguageNineAndBitmapFromTen) {
     const std::pair<const char*, bool> cases[] = {{"hi", true}, {"en", false}};
     for (auto [code, trueType] : cases) {

@@ -281,6 +281,8 @@ void MiniGameFrame::Create_Level_Complete() {
     audio().stopAllEffects();
     audio().playEffect("level fail.ogg");
 
+    // The coins and a new best reach the file in one commit, not one each.
+    engine::StoreTransaction oneCommit(store());
     const std::string bestKey = Best_Score_Key();
     const int storedBest = store().getInt(bestKey);
     Temp_Score = Game_Score;
@@ -298,6 +300,7 @@ void MiniGameFrame::Create_Level_Complete() {
         store().flush();
     }
     if (!Settings_.Coins_Before_Best) payCoins();
+    oneCommit.end();
 
     Build_Score_Card();
 }

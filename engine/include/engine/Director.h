@@ -69,6 +69,10 @@ public:
     // The device's drawing context was re-created: the renderer uploads every texture again on
     // its next draw. Nothing of the game runs.
     void reloadGraphics();
+    // The system is short of memory: the decoded pixels of pictures read from files, and the GPU
+    // copies of every picture the last frame did not draw, are let go at once (each is decoded
+    // and uploaded again when next drawn).
+    void memoryWarning();
     // While stopped, tick() does nothing at all (no timers, no actions, no drawing).
     void startAnimation() { animating_ = true; }
     void stopAnimation() { animating_ = false; }

@@ -50,8 +50,10 @@ public:
     // The drawing context was lost and made again (a device re-creating its surface): every GPU
     // copy is forgotten, so each texture is uploaded again from its pixels when next drawn.
     virtual void reloadGraphics() {}
-    // How many textures have a GPU copy now.
+    // How many textures have a GPU copy now. A copy no frame has drawn for a while is let go.
     virtual std::size_t textureCopies() const { return 0; }
+    // Memory is short: lets go at once of every GPU copy the last frame did not draw.
+    virtual void releaseIdleTextures() {}
     // Draw submissions of the last frame (GL ES: draw calls; SDL: geometry batches handed to SDL).
     virtual std::size_t drawCalls() const { return 0; }
 

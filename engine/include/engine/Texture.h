@@ -1,8 +1,13 @@
 #pragma once
-// A decoded picture in memory (RGBA, 8 bits a channel). The renderer uploads it when it draws it.
+// A picture: its size, and its pixels (RGBA, 8 bits a channel) when they are needed. One read
+// from a PNG or JPEG file learns its size from the file's header and decodes its pixels only when
+// they are first asked for (the renderer asks when it first draws it); they can be let go again
+// and are then decoded again on need. The renderer uploads the pixels when it draws the picture.
 #include <engine/Geometry.h>
 #include <engine/Ref.h>
 #include <cstdint>
+#include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +15,8 @@ namespace engine {
 
 class Texture : public Ref {
 public:
-    // Decodes an image file (PNG, JPEG, ...); null with a log line when it cannot.
+    // A picture file (PNG, JPEG, ...): the header is read now, the pixels when first needed (other
+    // kinds of file are decoded now). Null with a log line when the file is no picture we read.
     static Texture* createFromFile(const std::string& fullPath, const std::string& name);
     // Wraps pixels already in memory (width * height * 4 bytes, rows top to bottom); null (logged)
     // when the byte count does not match. Both creators return autoreleased textures.
@@ -21,16 +27,43 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     Size size() const { return {float(width_), float(height_)}; }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // The pixels, decoded now when they are not in memory. A file found damaged past its header
+    // gives transparent pixels of the same size (logged once).
+    const std::vector<std::uint8_t>& pixels() const;
+    // Whether the pixels are in memory now.
+    bool hasPixels() const { return decoded_; }
+    // Starts decoding the pixels on a worker thread, if they are not in memory and no decode is
+    // under way, so that a frame need not wait for a large picture; pixels() takes the result
+    // (waiting for it if need be). Engine thread only, like every other call.
+    void decodeInBackground();
+    // Whether pixels() would return at once: in memory, or decoded in the background by now.
+    bool pixelsReady() const;
+    // Lets go of the pixels when they can be decoded again from their file (true); pixels that
+    // exist only in memory are kept (false).
+    bool releasePixels();
     // Replaces the pixels (render textures); bumps version() so renderers re-upload.
     // A buffer of the wrong size is refused (logged) and the old pixels stay.
     void setPixels(int width, int height, std::vector<std::uint8_t> rgba);
     unsigned version() const { return version_; }
 
+    ~Texture() override;
+
 private:
+    void decode() const;
+    void take(std::optional<std::vector<std::uint8_t>> rgba, int w, int h, const std::string& reason) const;
+    void waitForBackground() const;
+
     std::string name_;
+    mutable std::string path_;   // the file the pixels come from; empty once they exist only in memory
     int width_ = 0, height_ = 0;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable bool decoded_ = false;
+    struct BackgroundResult {
+        std::optional<std::vector<std::uint8_t>> rgba;
+        int width = 0, height = 0;
+        std::string reason;
+    };
+    mutable std::future<BackgroundResult> background_;   // valid while a worker decodes
     unsigned version_ = 0;
 };
 

@@ -17,6 +17,8 @@ public:
     void removeAll();
     // Drops textures only the cache still holds.
     void removeUnused();
+    // Lets go of the decoded pixels of every picture that can be decoded again from its file.
+    void releasePixels();
     // Same as removeAll for this engine (nothing else is cached beside the textures).
     void purge() { removeAll(); }
     std::size_t size() const { return textures_.size(); }

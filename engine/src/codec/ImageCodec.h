@@ -12,6 +12,12 @@ namespace engine {
 // Nothing (and the reason in *error) when the file or bytes are not a picture we read.
 std::optional<Image> decodeImageFile(const std::string& path, std::string* error);
 std::optional<Image> decodeImageBytes(const std::uint8_t* bytes, std::size_t size, std::string* error);
+// Readies the decoders for use from worker threads (loads them now, on the calling thread);
+// call before the first decodeImageFileOnWorker.
+void prepareDecodingOnWorkers();
+// decodeImageFile on a worker thread of the standard library's: also frees what the decoder
+// keeps for the thread (SDL's error text), which no thread exit of SDL's own would free.
+std::optional<Image> decodeImageFileOnWorker(const std::string& path, std::string* error);
 // False (the reason in *error) when it cannot be written.
 bool writePngFile(const Image& image, const std::string& path, std::string* error);
 

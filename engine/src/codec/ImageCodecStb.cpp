@@ -22,11 +22,16 @@ std::optional<Image> toImage(stbi_uc* decoded, int w, int h, std::string* error)
 
 } // namespace
 
+// stb keeps no state between decodes (its failure reason is per thread).
+void prepareDecodingOnWorkers() {}
+
 std::optional<Image> decodeImageFile(const std::string& path, std::string* error) {
     int w = 0, h = 0, channels = 0;
     stbi_uc* decoded = stbi_load(path.c_str(), &w, &h, &channels, 4);   // before w and h are read
     return toImage(decoded, w, h, error);
 }
+
+std::optional<Image> decodeImageFileOnWorker(const std::string& path, std::string* error) { return decodeImageFile(path, error); }
 
 std::optional<Image> decodeImageBytes(const std::uint8_t* bytes, std::size_t size, std::string* error) {
     int w = 0, h = 0, channels = 0;

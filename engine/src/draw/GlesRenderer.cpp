@@ -1,11 +1,14 @@
 #include "GlesRenderer.h"
 #include "DriverLeakGuard.h"
+#include "OffSurface.h"
 #include <engine/Director.h>
 #include <engine/Log.h>
 #include <engine/Node.h>
 #include <engine/Texture.h>
 #include <cstddef>
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -23,8 +26,14 @@ void main() {
 }
 )";
 
+// Full precision where the fragment stage has it: a software rasteriser runs the reduced one
+// slower, not faster.
 const char* kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
 precision mediump float;
+#endif
 uniform sampler2D u_texture;
 varying vec2 v_uv;
 varying vec4 v_colour;
@@ -32,6 +41,42 @@ void main() {
     gl_FragColor = texture2D(u_texture, v_uv) * v_colour;
 }
 )";
+
+// Untextured triangles (colour layers) fill with their colour alone: no texel is fetched for each
+// of their pixels, which a software rasteriser pays for in full.
+const char* kColourShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+varying vec2 v_uv;
+varying vec4 v_colour;
+void main() {
+    gl_FragColor = v_colour;
+}
+)";
+
+// Both programs take their attributes at the same places, so one vertex layout serves them.
+constexpr GLuint kPositionAt = 0, kUvAt = 1, kColourAt = 2;
+
+GLuint link(GLuint vs, GLuint fs) {
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glBindAttribLocation(program, kPositionAt, "a_position");
+    glBindAttribLocation(program, kUvAt, "a_uv");
+    glBindAttribLocation(program, kColourAt, "a_colour");
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        log("GL ES: the drawing program does not link");
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
 
 GLuint compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
@@ -94,29 +139,26 @@ GlesRenderer::~GlesRenderer() {
 
 bool GlesRenderer::makeObjects() {
     DriverLeakGuard guard;
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader), fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (vs && fs) {
-        program_ = glCreateProgram();
-        glAttachShader(program_, vs);
-        glAttachShader(program_, fs);
-        glLinkProgram(program_);
-        GLint linked = 0;
-        glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-        if (!linked) {
-            log("GL ES: the drawing program does not link");
-            glDeleteProgram(program_);
-            program_ = 0;
-        }
+    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader), fs = compile(GL_FRAGMENT_SHADER, kFragmentShader),
+           cs = compile(GL_FRAGMENT_SHADER, kColourShader);
+    if (vs && fs && cs) {
+        program_ = link(vs, fs);
+        colourProgram_ = link(vs, cs);
     }
-    if (vs) glDeleteShader(vs);
-    if (fs) glDeleteShader(fs);
-    if (!program_) return false;
-    positionAt_ = glGetAttribLocation(program_, "a_position");
-    uvAt_ = glGetAttribLocation(program_, "a_uv");
-    colourAt_ = glGetAttribLocation(program_, "a_colour");
+    for (GLuint shader : {vs, fs, cs})
+        if (shader) glDeleteShader(shader);
+    if (!program_ || !colourProgram_) {
+        for (GLuint* program : {&program_, &colourProgram_})
+            if (*program) glDeleteProgram(std::exchange(*program, 0));
+        return false;
+    }
+    positionAt_ = GLint(kPositionAt);
+    uvAt_ = GLint(kUvAt);
+    colourAt_ = GLint(kColourAt);
     samplerAt_ = glGetUniformLocation(program_, "u_texture");
     glGenBuffers(1, &buffer_);
-    // Untextured triangles sample one white texel, so every draw uses the same program.
+    // Untextured triangles are batched under this one white texel's name and drawn with the
+    // colour program.
     const std::uint8_t white[4] = {255, 255, 255, 255};
     white_ = newGlTexture(GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
@@ -130,11 +172,13 @@ void GlesRenderer::dropObjects(bool deleteThem) {
         if (white_) glDeleteTextures(1, &white_);
         if (buffer_) glDeleteBuffers(1, &buffer_);
         if (program_) glDeleteProgram(program_);
+        if (colourProgram_) glDeleteProgram(colourProgram_);
     } else {
         textures_.forget();
     }
     frame_ = {};
-    program_ = buffer_ = white_ = 0;
+    program_ = colourProgram_ = buffer_ = white_ = 0;
+    usedProgram_ = 0;
     batch_.clear();
     batchTexture_ = 0;
 }
@@ -200,6 +244,7 @@ void GlesRenderer::begin(GLuint framebuffer, int width, int height, Color4B clea
     glUseProgram(program_);
     glActiveTexture(GL_TEXTURE0);
     glUniform1i(samplerAt_, 0);
+    usedProgram_ = program_;
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glEnableVertexAttribArray(GLuint(positionAt_));
     glEnableVertexAttribArray(GLuint(uvAt_));
@@ -227,7 +272,9 @@ void GlesRenderer::drawFrame(Node& root) {
     Size canvas = Director::get().winSize();
     view_ = CanvasView::of(canvas.width, canvas.height, outW_, outH_);
     begin(target, outW_, outH_, {0, 0, 0, 255});
+    textures_.setDeferring(true);
     drawTree(root);
+    textures_.setDeferring(false);
     textures_.sweep();
 }
 
@@ -278,21 +325,30 @@ Image GlesRenderer::readBack(int width, int height) {
     image.width = width;
     image.height = height;
     std::size_t row = std::size_t(width) * 4;
-    std::vector<std::uint8_t> upsideDown(row * height);
+    image.rgba.resize(row * height);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     if (GLenum error = glGetError(); error != GL_NO_ERROR) {
         log("Reading pixels back failed: GL error 0x%x", unsigned(error));
         return {};
     }
-    image.rgba.resize(upsideDown.size());
-    for (int y = 0; y < height; ++y) std::memcpy(&image.rgba[y * row], &upsideDown[(height - 1 - y) * row], row);
+    // Turned upside down in place, a row pair at a time.
+    for (int y = 0; y < height / 2; ++y) {
+        auto top = image.rgba.begin() + std::ptrdiff_t(y * row), bottom = image.rgba.begin() + std::ptrdiff_t((height - 1 - y) * row);
+        std::swap_ranges(top, top + std::ptrdiff_t(row), bottom);
+    }
     return image;
 }
 
 void GlesRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::size_t count, Blend blend) {
     count -= count % 3;
     if (count == 0 || !program_) return;
+    corners_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) corners_[i] = view_.toPixels(throughCameras(cameras_, vertices[i].position));
+    // Through a camera a point may be projected from behind the eye: no skipping there.
+    if (cameras_.empty() && beyondOneEdge(count, float(view_.pixelsW), float(view_.pixelsH),
+                                          [this](std::size_t i) { return corners_[i]; }))
+        return;
     GLuint name = white_;
     if (texture) {
         // A texture about to change under a pending run of it must draw the run first.
@@ -304,7 +360,7 @@ void GlesRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::
     batchTexture_ = name;
     batchBlend_ = blend;
     for (std::size_t i = 0; i < count; ++i) {
-        Vec2 p = view_.toPixels(throughCameras(cameras_, vertices[i].position));
+        Vec2 p = corners_[i];
         const Color4B& c = vertices[i].color;
         batch_.push_back({p.x / view_.pixelsW * 2 - 1, 1 - p.y / view_.pixelsH * 2, vertices[i].uv.x, vertices[i].uv.y, c.r, c.g, c.b, c.a});
     }
@@ -312,7 +368,9 @@ void GlesRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::
 
 void GlesRenderer::flush() {
     if (batch_.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    GLuint program = batchTexture_ == white_ ? colourProgram_ : program_;
+    if (program != usedProgram_) glUseProgram(usedProgram_ = program);
+    if (program == program_) glBindTexture(GL_TEXTURE_2D, batchTexture_);
     setBlend(batchBlend_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch_.size() * sizeof(GlVertex)), batch_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch_.size()));

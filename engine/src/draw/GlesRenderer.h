@@ -29,6 +29,7 @@ public:
     RenderBackend backend() const override { return RenderBackend::Gles; }
     void reloadGraphics() override;
     std::size_t textureCopies() const override { return textures_.size(); }
+    void releaseIdleTextures() override { textures_.releaseIdle(); }
     std::size_t drawCalls() const override { return lastDrawCalls_; }
 
     void drawTriangles(Texture* texture, const Vertex* vertices, std::size_t count, Blend blend) override;
@@ -61,7 +62,8 @@ private:
 
     std::unique_ptr<EglContext> context_;   // offscreen only
     bool offscreen_ = false;
-    GLuint program_ = 0, buffer_ = 0, white_ = 0;
+    GLuint program_ = 0, colourProgram_ = 0, buffer_ = 0, white_ = 0;
+    GLuint usedProgram_ = 0;   // the program in use since begin()
     GLint positionAt_ = -1, uvAt_ = -1, colourAt_ = -1, samplerAt_ = -1;
     Target frame_;           // offscreen output, and captures
     GlesTextures textures_;
@@ -69,6 +71,7 @@ private:
     CanvasView view_;
     std::vector<CameraView> cameras_;
     std::vector<GlVertex> batch_;
+    std::vector<Vec2> corners_;   // the triangles being added, in surface pixels
     GLuint batchTexture_ = 0;
     Blend batchBlend_ = Blend::Alpha;
     std::size_t drawCalls_ = 0, lastDrawCalls_ = 0;

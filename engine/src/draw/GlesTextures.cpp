@@ -17,8 +17,13 @@ GLuint newGlTexture(GLint filter) {
 GLuint GlesTextures::get(Texture* texture) {
     if (!texture || texture->width() <= 0 || texture->height() <= 0) return 0;
     auto& entry = entries_[texture];
+    entry.lastUsed = frame_;
     if (entry.name && entry.version == texture->version()) return entry.name;
     int w = texture->width(), h = texture->height();
+    if (deferring_ && !mayDecodeNow(*texture, decodeBudget_)) {
+        if (!entry.name) entries_.erase(texture);
+        return 0;
+    }
     if (!entry.name) entry.name = newGlTexture(GL_LINEAR);
     else glBindTexture(GL_TEXTURE_2D, entry.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -36,6 +41,7 @@ GLuint GlesTextures::get(Texture* texture) {
     entry.version = texture->version();
     entry.width = w;
     entry.height = h;
+    texture->releasePixels();
     return entry.name;
 }
 
@@ -44,14 +50,24 @@ bool GlesTextures::needsUpload(const Texture* texture) const {
     return it == entries_.end() || it->second.version != texture->version();
 }
 
+void GlesTextures::erase(std::unordered_map<const Texture*, Entry>::iterator& it) {
+    glDeleteTextures(1, &it->second.name);
+    it = entries_.erase(it);
+}
+
 void GlesTextures::sweep() {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.texture && it->second.texture->refCount() == 1) {
-            glDeleteTextures(1, &it->second.name);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
+        const Entry& entry = it->second;
+        if ((entry.texture && entry.texture->refCount() == 1) || frame_ - entry.lastUsed > kIdleFrames) erase(it);
+        else ++it;
+    }
+    ++frame_;
+}
+
+void GlesTextures::releaseIdle() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.lastUsed + 1 < frame_) erase(it);
+        else ++it;
     }
 }
 

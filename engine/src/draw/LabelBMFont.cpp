@@ -4,6 +4,8 @@
 #include <engine/Log.h>
 #include <engine/Renderer.h>
 #include <engine/TextureCache.h>
+#include <filesystem>
+#include <map>
 
 namespace engine {
 
@@ -12,6 +14,36 @@ struct LabelBMFont::PlacedGlyph {
     Vec2 uv[4];    // bottom-left, bottom-right, top-right, top-left
     int page;
 };
+
+namespace {
+
+// Parsed fonts by the file they came from. Like the TrueType library, font files are process
+// resources that one cache serves for every director; a file changed on disk (its size or time)
+// is read again. Menus and panels make hundreds of labels in a handful of fonts.
+struct ParsedFont {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written;
+    std::shared_ptr<const BitmapFont> font;
+};
+
+std::shared_ptr<const BitmapFont> loadFont(const std::string& fnt) {
+    static std::map<std::string, ParsedFont> parsed;
+    auto& files = Director::get().files();
+    std::string path = files.fullPath(fnt);
+    if (path.empty()) return nullptr;
+    std::error_code sizeError, timeError;
+    std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    auto written = std::filesystem::last_write_time(path, timeError);
+    auto it = parsed.find(path);
+    if (!sizeError && !timeError && it != parsed.end() && it->second.size == size && it->second.written == written)
+        return it->second.font;
+    auto data = files.readAsset(fnt);
+    std::shared_ptr<const BitmapFont> font = data ? BitmapFont::parse(*data) : nullptr;
+    if (!sizeError && !timeError) parsed[path] = {size, written, font};
+    return font;
+}
+
+} // namespace
 
 LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fnt, float width, TextAlign align) {
     return createAutoreleased<LabelBMFont>(text, fnt, width, align);
@@ -23,8 +55,7 @@ bool LabelBMFont::init(const std::string& text, const std::string& fnt, float wi
     fnt_ = fnt;
     width_ = width;
     align_ = align;
-    auto& files = Director::get().files();
-    if (auto data = files.readAsset(fnt)) font_ = BitmapFont::parse(*data);
+    font_ = loadFont(fnt);
     if (!font_) log("Bitmap font %s cannot be read", fnt.c_str());
     if (font_) {
         // Pages are named relative to the .fnt file.

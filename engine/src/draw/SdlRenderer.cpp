@@ -1,5 +1,6 @@
 #include "SdlRenderer.h"
 #include "DriverLeakGuard.h"
+#include "OffSurface.h"
 #include <engine/Director.h>
 #include <engine/Log.h>
 #include <engine/Node.h>
@@ -105,6 +106,12 @@ void SdlRenderer::drawTree(Node& root) {
 }
 
 void SdlRenderer::drawFrame(Node& root) {
+    uploads_->setDeferring(true);
+    drawWhole(root);
+    uploads_->setDeferring(false);
+}
+
+void SdlRenderer::drawWhole(Node& root) {
     bool headless = window_ == nullptr;
     if (headless) SDL_SetRenderTarget(renderer_.get(), frame_.get());
     else SDL_GetRendererOutputSize(renderer_.get(), &outW_, &outH_);
@@ -136,7 +143,7 @@ Image SdlRenderer::capture(Node& root) {
         SDL_SetRenderTarget(renderer_.get(), nullptr);
         return image;
     }
-    drawFrame(root);
+    drawWhole(root);
     return readBack(outW_, outH_);
 }
 
@@ -180,14 +187,6 @@ Image SdlRenderer::readBack(int width, int height) {
 
 void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::size_t count, Blend blend) {
     if (count < 3) return;
-    SDL_Texture* copy = nullptr;
-    if (texture) {
-        copy = uploads_->get(texture);
-        if (!copy) return;
-        SDL_SetTextureBlendMode(copy, sdlBlend(blend));
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_.get(), sdlBlend(blend));
-    }
     scratch_.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         Vec2 p = view_.toPixels(throughCameras(cameras_, vertices[i].position));
@@ -195,6 +194,18 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::s
         scratch_[i].position = {p.x, p.y};
         scratch_[i].color = {c.r, c.g, c.b, c.a};
         scratch_[i].tex_coord = {vertices[i].uv.x, vertices[i].uv.y};
+    }
+    // Through a camera a point may be projected from behind the eye: no skipping there.
+    if (cameras_.empty() && beyondOneEdge(count, float(view_.pixelsW), float(view_.pixelsH),
+                                          [this](std::size_t i) { return scratch_[i].position; }))
+        return;
+    SDL_Texture* copy = nullptr;
+    if (texture) {
+        copy = uploads_->get(texture);
+        if (!copy) return;
+        SDL_SetTextureBlendMode(copy, sdlBlend(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_.get(), sdlBlend(blend));
     }
     SDL_RenderGeometry(renderer_.get(), copy, scratch_.data(), int(count - count % 3), nullptr, 0);
     ++drawCalls_;

@@ -26,6 +26,7 @@ public:
     RenderBackend backend() const override { return backend_; }
     void reloadGraphics() override { uploads_->clear(); }
     std::size_t textureCopies() const override { return uploads_->size(); }
+    void releaseIdleTextures() override { uploads_->releaseIdle(); }
     std::size_t drawCalls() const override { return lastDrawCalls_; }
 
     void drawTriangles(Texture* texture, const Vertex* vertices, std::size_t count, Blend blend) override;
@@ -36,6 +37,8 @@ private:
     SdlRenderer();
     bool makeFrameTarget();
     void drawTree(Node& root);
+    // A whole frame into the output, every picture drawn (drawFrame lets large ones wait).
+    void drawWhole(Node& root);
     Image readBack(int width, int height);
 
     sdl::Subsystem video_{SDL_INIT_VIDEO};

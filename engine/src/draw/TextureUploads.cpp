@@ -6,8 +6,13 @@ namespace engine {
 SDL_Texture* TextureUploads::get(Texture* texture) {
     if (!texture || texture->width() <= 0 || texture->height() <= 0) return nullptr;
     auto& entry = entries_[texture];
+    entry.lastUsed = frame_;
     if (entry.copy && entry.version == texture->version()) return entry.copy.get();
     int w = texture->width(), h = texture->height();
+    if (deferring_ && !mayDecodeNow(*texture, decodeBudget_)) {
+        if (!entry.copy) entries_.erase(texture);
+        return nullptr;
+    }
     int cw = 0, ch = 0;
     if (entry.copy) SDL_QueryTexture(entry.copy.get(), nullptr, nullptr, &cw, &ch);
     if (!entry.copy || cw != w || ch != h) {
@@ -22,12 +27,22 @@ SDL_Texture* TextureUploads::get(Texture* texture) {
     SDL_UpdateTexture(entry.copy.get(), nullptr, texture->pixels().data(), w * 4);
     entry.texture = texture;
     entry.version = texture->version();
+    texture->releasePixels();
     return entry.copy.get();
 }
 
 void TextureUploads::sweep() {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.texture && it->second.texture->refCount() == 1) it = entries_.erase(it);
+        const Entry& entry = it->second;
+        if ((entry.texture && entry.texture->refCount() == 1) || frame_ - entry.lastUsed > kIdleFrames) it = entries_.erase(it);
+        else ++it;
+    }
+    ++frame_;
+}
+
+void TextureUploads::releaseIdle() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.lastUsed + 1 < frame_) it = entries_.erase(it);
         else ++it;
     }
 }

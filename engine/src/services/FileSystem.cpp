@@ -55,12 +55,22 @@ std::string FileSystem::fullPath(const std::string& name) {
 std::optional<std::string> FileSystem::readAsset(const std::string& name) {
     std::string path = fullPath(name);
     if (path.empty()) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         log("files: cannot read \"%s\"", path.c_str());
         return std::nullopt;
     }
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    // In one read of the size the file has (not character by character); a file that grows or
+    // shrinks meanwhile gives what could be read.
+    std::streamoff size = in.tellg();
+    std::string bytes;
+    if (size > 0) {
+        bytes.resize(std::size_t(size));
+        in.seekg(0);
+        in.read(bytes.data(), size);
+        bytes.resize(std::size_t(in.gcount()));
+    }
+    return bytes;
 }
 
 void FileSystem::setWritablePath(std::string dir) {

@@ -61,4 +61,8 @@ void TextureCache::removeUnused() {
     }
 }
 
+void TextureCache::releasePixels() {
+    for (auto& [name, texture] : textures_) texture->releasePixels();
+}
+
 } // namespace engine
