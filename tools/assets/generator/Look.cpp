@@ -168,12 +168,12 @@ void band(SDL_Surface* s, Rgb c, const std::string& rows) {
     }
 }
 
-void thumbnail(SDL_Surface* s, Rgb c, const std::string& font, const std::string& label) {
+void thumbnail(SDL_Surface* s, Rgb c, const std::string& font, const std::string& nameFont, const std::string& label) {
     paintShape(s, "rounded", c);
     Pen pen(s);
     pen.box(0.06f, 0.62f, 0.94f, 0.92f, kWhite, false);
     SDL_Rect text{int(s->w * 0.08f), int(s->h * 0.62f), int(s->w * 0.84f), int(s->h * 0.3f)};
-    paintTextIn(s, font, label, {30, 30, 40, 255}, std::max(10, s->h / 6), text, false);
+    paintTextIn(s, nameFont, label, {30, 30, 40, 255}, std::max(10, s->h / 6), text, false);
     SDL_Rect mark{0, int(s->h * 0.05f), s->w, int(s->h * 0.55f)};
     paintTextIn(s, font, "\u2605", {255, 255, 255, 255}, std::max(10, s->h / 3), mark, true);
 }
@@ -403,14 +403,14 @@ void row(SDL_Surface* s, Rgb c, const std::string& kind, const std::string& font
     e.shape = "item";
     e.detail = kind;
     e.color = c;
-    paintLook(item.get(), e, font);
+    paintLook(item.get(), e, font, font);
     SDL_SetSurfaceBlendMode(item.get(), SDL_BLENDMODE_BLEND);
     SDL_BlitSurface(item.get(), nullptr, s, &at);
 }
 
 } // namespace
 
-void paintLook(SDL_Surface* s, const Entry& e, const std::string& font) {
+void paintLook(SDL_Surface* s, const Entry& e, const std::string& font, const std::string& nameFont) {
     const std::string& look = e.shape;
     if (look == "button" || look == "plate") {
         paintShape(s, "button", e.color);
@@ -426,11 +426,11 @@ void paintLook(SDL_Surface* s, const Entry& e, const std::string& font) {
     else if (look == "dim") dim(s, e.color);
     else if (look == "row") row(s, e.color, e.detail, font);
     else if (look == "tint") paintShape(s, e.detail.empty() ? "circle" : e.detail, e.color);
-    else if (look == "thumb") thumbnail(s, e.color, font, e.detail);
+    else if (look == "thumb") thumbnail(s, e.color, font, nameFont, e.detail);
     else if (look == "label") {
         // A named button or banner: its name large on a plate.
         paintShape(s, "button", e.color);
-        paintTextIn(s, font, e.detail, {255, 255, 255, 255}, std::max(10, s->h / 2), inset(s, 0.08f, 0.12f), true);
+        paintTextIn(s, nameFont, e.detail, {255, 255, 255, 255}, std::max(10, s->h / 2), inset(s, 0.08f, 0.12f), true);
     } else if (look == "glyph") glyphItem(s, font, e.detail, e.color);
     else if (look == "item") {
         auto found = items().find(e.detail);

@@ -10,8 +10,9 @@
 
 namespace assets {
 
-// Paints `e` (its shape, detail and colour) over the whole of the transparent surface `s`.
+// Paints `e` (its shape, detail and colour) over the whole of the transparent surface `s`;
+// symbols come from `fontPath`, names (labels, thumbnails) from `nameFontPath`.
 // Throws std::runtime_error on a look, symbol or kind the painter does not know.
-void paintLook(SDL_Surface* s, const Entry& e, const std::string& fontPath);
+void paintLook(SDL_Surface* s, const Entry& e, const std::string& fontPath, const std::string& nameFontPath);
 
 } // namespace assets

@@ -15,7 +15,7 @@ std::string stem(const std::string& name) { return name.substr(0, name.rfind('.'
 } // namespace
 
 void paintPicture(SDL_Surface* s, const Pack& pack, const Entry& e) {
-    paintLook(s, e, pack.fontPath);
+    paintLook(s, e, pack.fontPath, pack.scriptFontPath.empty() ? pack.fontPath : pack.scriptFontPath);
     // Asset authors may ask for each picture's name, to find which file a scene shows.
     if (pack.assetNames) paintText(s, pack.fontPath, stem(e.name), {20, 20, 20, 255}, std::clamp(e.height / 4, 8, 28));
 }

@@ -1,5 +1,6 @@
 #include "Writers.h"
 
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -40,6 +41,23 @@ void copyFont(const Pack& pack, const std::string& name, const std::string& sour
     std::ifstream in(source, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + source);
     writeText(pack.dir + name, std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+} // namespace assets
+
+namespace assets {
+
+void bundleFont(const Pack& pack, const std::string& name) {
+    static std::string first;
+    const std::string& source = pack.scriptFontPath.empty() ? pack.fontPath : pack.scriptFontPath;
+    std::error_code error;
+    std::filesystem::remove(pack.dir + name, error);
+    if (!first.empty()) {
+        std::filesystem::create_hard_link(pack.dir + first, pack.dir + name, error);
+        if (!error) return;
+    }
+    copyFont(pack, name, source);
+    if (first.empty()) first = name;
 }
 
 } // namespace assets

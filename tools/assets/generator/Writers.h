@@ -28,6 +28,10 @@ void writeParticle(const Pack& pack, const Entry& e);
 void writeSound(const Pack& pack, const Entry& e);
 // A copy of the font file `source` under `name`.
 void copyFont(const Pack& pack, const std::string& name, const std::string& source);
+// One of the game's TrueType fonts: the script font when there is one (else the free font). The
+// first is copied, the others are hard links to it where the file system allows, so a large font
+// is stored once.
+void bundleFont(const Pack& pack, const std::string& name);
 // "MultiLanguage.plist": each caption with its eleven texts (English in every column where the
 // manifest gives no translations).
 void writeTextTable(const Pack& pack, const std::vector<Entry>& captions);

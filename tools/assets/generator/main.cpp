@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
             else if (e.kind == "bmfont") assets::writeBmFont(pack, e);
             else if (e.kind == "particle") assets::writeParticle(pack, e);
             else if (e.kind == "sound") assets::writeSound(pack, e);
-            else if (e.kind == "font") assets::copyFont(pack, e.name, scriptFont.empty() ? pack.fontPath : scriptFont);
+            else if (e.kind == "font") assets::bundleFont(pack, e.name);
             else if (e.kind == "caption") captions.push_back(e);
         }
         assets::copyFont(pack, "DejaVuSans.ttf", pack.fontPath);
