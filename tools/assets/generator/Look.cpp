@@ -369,6 +369,33 @@ const std::map<std::string, ItemPainter>& items() {
              p.polygon({{0.3f, 0.2f}, {0.7f, 0.2f}, {0.7f, 0.98f}, {0.3f, 0.98f}}, c);
              p.polygon({{0.3f, 0.2f}, {0.7f, 0.2f}, {0.5f, 0.0f}}, {230, 60, 50});
          }},
+        {"backboard", [](const Pen& p, Rgb c, SDL_Surface*, const std::string&) {
+             p.box(0.02f, 0.02f, 0.98f, 0.98f, kWhite);
+             p.box(0.3f, 0.3f, 0.7f, 0.75f, c);
+             p.box(0.36f, 0.36f, 0.64f, 0.69f, kWhite, false);
+         }},
+        {"rimback", [](const Pen& p, Rgb c, SDL_Surface*, const std::string&) {
+             // The far half of the ring, level with the mouth (63 % up the picture).
+             p.fill([](float x, float y) {
+                 float d = Pen::sq((x - 0.5f) / 0.48f) + Pen::sq((y - 0.37f) / 0.12f);
+                 return d <= 1 && d >= 0.45f && y <= 0.37f;
+             }, shade(c, 0.7f));
+         }},
+        {"net", [](const Pen& p, Rgb c, SDL_Surface*, const std::string&) {
+             for (float t = 0; t <= 1.001f; t += 0.2f) {
+                 p.line(0.04f + 0.92f * t, 0.4f, 0.25f + 0.5f * t, 0.97f, 0.04f, kWhite);
+                 p.line(0.04f + 0.92f * t, 0.4f, 0.25f + 0.5f * (1 - t), 0.97f, 0.03f, {220, 220, 220});
+             }
+             p.fill([](float x, float y) {
+                 float d = Pen::sq((x - 0.5f) / 0.48f) + Pen::sq((y - 0.37f) / 0.12f);
+                 return d <= 1 && d >= 0.45f && y >= 0.37f;
+             }, c);
+         }},
+        {"mountain", [](const Pen& p, Rgb c, SDL_Surface*, const std::string&) {
+             p.polygon({{0.0f, 1.0f}, {0.45f, 0.1f}, {0.9f, 1.0f}}, c);
+             p.polygon({{0.35f, 0.3f}, {0.45f, 0.1f}, {0.55f, 0.3f}}, kWhite);
+             p.polygon({{0.4f, 1.0f}, {0.75f, 0.4f}, {1.0f, 1.0f}}, shade(c, 0.8f));
+         }},
         {"hoop", [](const Pen& p, Rgb c, SDL_Surface*, const std::string&) {
              p.fill([](float x, float y) {
                  float d = Pen::sq((x - 0.5f) / 0.48f) + Pen::sq((y - 0.5f) / 0.45f);
@@ -383,6 +410,21 @@ const std::map<std::string, ItemPainter>& items() {
 void glyphItem(SDL_Surface* s, const std::string& font, const std::string& name, Rgb c) {
     SDL_Rect all{0, 0, s->w, s->h};
     paintTextIn(s, font, symbol(name), {c.r, c.g, c.b, 255}, std::max(8, int(std::min(s->w, s->h) * 1.1f)), all, true);
+}
+
+// A tile the game writes a caption on near its bottom: the item's picture in the upper part.
+void tile(SDL_Surface* s, Rgb c, const std::string& kind, const std::string& font) {
+    paintShape(s, "rounded", {250, 243, 230});
+    int side = int(std::min(s->w * 0.6f, s->h * 0.55f));
+    SDL_Rect at{(s->w - side) / 2, int(s->h * 0.08f), side, side};
+    Surface item = blank(side, side);
+    Entry e;
+    e.shape = "item";
+    e.detail = kind;
+    e.color = c;
+    paintLook(item.get(), e, font, font);
+    SDL_SetSurfaceBlendMode(item.get(), SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(item.get(), nullptr, s, &at);
 }
 
 // A shade laid over the whole screen: dark and half transparent, so what lies under it still shows.
@@ -425,6 +467,7 @@ void paintLook(SDL_Surface* s, const Entry& e, const std::string& font, const st
     else if (look == "band") band(s, e.color, e.detail);
     else if (look == "dim") dim(s, e.color);
     else if (look == "row") row(s, e.color, e.detail, font);
+    else if (look == "tile") tile(s, e.color, e.detail, font);
     else if (look == "tint") paintShape(s, e.detail.empty() ? "circle" : e.detail, e.color);
     else if (look == "thumb") thumbnail(s, e.color, font, nameFont, e.detail);
     else if (look == "label") {
