@@ -436,8 +436,9 @@ void dim(SDL_Surface* s, Rgb c) {
 
 // A row of a shop list: a card the width of the list with the item's picture left of the middle,
 // where the game's labels (name, count, gains, price) leave room for it.
+// The card is dark: the game writes white and cyan figures on it.
 void row(SDL_Surface* s, Rgb c, const std::string& kind, const std::string& font) {
-    paintShape(s, "rounded", {250, 243, 230});
+    paintShape(s, "rounded", {58, 48, 82});
     int side = int(s->h * 0.5f);
     SDL_Rect at{int(s->w * 0.38f) - side / 2, int(s->h * 0.5f) - side / 2, side, side};
     Surface item = blank(side, side);
@@ -468,6 +469,12 @@ void paintLook(SDL_Surface* s, const Entry& e, const std::string& font, const st
     else if (look == "dim") dim(s, e.color);
     else if (look == "row") row(s, e.color, e.detail, font);
     else if (look == "tile") tile(s, e.color, e.detail, font);
+    else if (look == "page") {
+        // A picture page the game writes a text on near its top: the page's symbol below it.
+        panel(s, e.color);
+        SDL_Rect low{0, int(s->h * 0.25f), s->w, int(s->h * 0.7f)};
+        paintTextIn(s, font, symbol(e.detail), {255, 255, 255, 255}, int(std::min(s->w, s->h) * 0.5f), low, true);
+    }
     else if (look == "tint") paintShape(s, e.detail.empty() ? "circle" : e.detail, e.color);
     else if (look == "thumb") thumbnail(s, e.color, font, nameFont, e.detail);
     else if (look == "label") {
