@@ -412,8 +412,11 @@ void glyphItem(SDL_Surface* s, const std::string& font, const std::string& name,
     paintTextIn(s, font, symbol(name), {c.r, c.g, c.b, 255}, std::max(8, int(std::min(s->w, s->h) * 1.1f)), all, true);
 }
 
-// A tile the game writes a caption on near its bottom: the item's picture in the upper part.
-void tile(SDL_Surface* s, Rgb c, const std::string& kind, const std::string& font) {
+// A tile: the item's picture in the upper part; below it the tile's name when the detail gives
+// one ("KIND/NAME"), else room for the caption the game writes there.
+void tile(SDL_Surface* s, Rgb c, const std::string& detail, const std::string& font, const std::string& nameFont) {
+    auto slash = detail.find('/');
+    const std::string kind = detail.substr(0, slash);
     paintShape(s, "rounded", {250, 243, 230});
     int side = int(std::min(s->w * 0.6f, s->h * 0.55f));
     SDL_Rect at{(s->w - side) / 2, int(s->h * 0.08f), side, side};
@@ -425,6 +428,9 @@ void tile(SDL_Surface* s, Rgb c, const std::string& kind, const std::string& fon
     paintLook(item.get(), e, font, font);
     SDL_SetSurfaceBlendMode(item.get(), SDL_BLENDMODE_BLEND);
     SDL_BlitSurface(item.get(), nullptr, s, &at);
+    if (slash == std::string::npos) return;
+    SDL_Rect text{int(s->w * 0.06f), int(s->h * 0.68f), int(s->w * 0.88f), int(s->h * 0.26f)};
+    paintTextIn(s, nameFont, detail.substr(slash + 1), {30, 30, 40, 255}, std::max(10, s->h / 6), text, false);
 }
 
 // A shade laid over the whole screen: dark and half transparent, so what lies under it still shows.
@@ -468,7 +474,7 @@ void paintLook(SDL_Surface* s, const Entry& e, const std::string& font, const st
     else if (look == "band") band(s, e.color, e.detail);
     else if (look == "dim") dim(s, e.color);
     else if (look == "row") row(s, e.color, e.detail, font);
-    else if (look == "tile") tile(s, e.color, e.detail, font);
+    else if (look == "tile") tile(s, e.color, e.detail, font, nameFont);
     else if (look == "page") {
         // A picture page the game writes a text on near its top: the page's symbol below it.
         panel(s, e.color);
