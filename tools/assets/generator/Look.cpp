@@ -422,7 +422,7 @@ void tile(SDL_Surface* s, Rgb c, const std::string& detail, const std::string& f
     SDL_Rect at{(s->w - side) / 2, int(s->h * 0.08f), side, side};
     Surface item = blank(side, side);
     Entry e;
-    e.shape = "item";
+    e.shape = items().count(kind) ? "item" : "glyph";  // an item's picture, or the symbol of a button
     e.detail = kind;
     e.color = c;
     paintLook(item.get(), e, font, font);
