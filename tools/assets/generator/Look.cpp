@@ -23,15 +23,16 @@ void symbolOn(SDL_Surface* s, const std::string& font, const std::string& name, 
     paintTextIn(s, font, symbol(name), c, std::max(8, size), inset(s, 0.08f, 0.08f), true);
 }
 
-// Vertical gradient under the play, from the colour at the top to a lighter floor.
-void background(SDL_Surface* s, Rgb c) {
+// Vertical gradient under the play, from the colour at the top to a lighter floor; a sky has no
+// floor.
+void background(SDL_Surface* s, Rgb c, bool floor) {
     Pen pen(s);
     for (int y = 0; y < s->h; ++y) {
         float t = float(y) / std::max(1, s->h - 1);
-        Rgb row = t < 0.62f ? shade(c, 1.25f - 0.35f * t) : shade(c, 0.75f);
+        Rgb row = !floor ? shade(c, 1.25f - 0.35f * t) : t < 0.62f ? shade(c, 1.25f - 0.35f * t) : shade(c, 0.75f);
         for (int x = 0; x < s->w; ++x) pen.put(x, y, row);
     }
-    pen.box(0, 0.62f, 1, 0.64f, shade(c, 0.55f), false);
+    if (floor) pen.box(0, 0.62f, 1, 0.64f, shade(c, 0.55f), false);
 }
 
 void panel(SDL_Surface* s, Rgb c) {
@@ -144,7 +145,7 @@ void paintLook(SDL_Surface* s, const Entry& e, const std::string& font, const st
         symbolOn(s, font, e.detail, 0.55f);
     } else if (look == "panel") panel(s, e.color);
     else if (look == "tag") tag(s, e.color);
-    else if (look == "bg") background(s, e.color);
+    else if (look == "bg") background(s, e.color, e.detail != "sky");
     else if (look == "frame") frame(s, e.color, e.detail.empty() ? 0.06f : std::stof(e.detail));
     else if (look == "band") band(s, e.color, e.detail);
     else if (look == "dim") dim(s, e.color);
