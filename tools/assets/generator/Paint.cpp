@@ -38,15 +38,26 @@ void disc(SDL_Surface* s, float cx, float cy, float r, Rgb c) {
             if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r) put(s, x, y, c);
 }
 
-// Fonts stay open for the whole run: thousands of pictures open the same few sizes.
-TTF_Font* openFont(const std::string& path, int size) {
+// Fonts stay open for the whole run (thousands of pictures open the same few sizes), until
+// closeFonts().
+std::map<std::pair<std::string, int>, TTF_Font*>& openFonts() {
     static std::map<std::pair<std::string, int>, TTF_Font*> open;
-    auto& font = open[{path, size}];
+    return open;
+}
+
+TTF_Font* openFont(const std::string& path, int size) {
+    auto& font = openFonts()[{path, size}];
     if (!font) font = TTF_OpenFont(path.c_str(), size);
     return font;
 }
 
 } // namespace
+
+void closeFonts() {
+    for (auto& [key, font] : openFonts())
+        if (font) TTF_CloseFont(font);
+    openFonts().clear();
+}
 
 Rgb shade(Rgb c, float f) {
     auto m = [f](std::uint8_t v) { return std::uint8_t(std::clamp(v * f, 0.0f, 255.0f)); };

@@ -28,6 +28,8 @@ void paintText(SDL_Surface* s, const std::string& fontPath, const std::string& t
 // `outline` is set (symbols and captions that must read on any colour).
 void paintTextIn(SDL_Surface* s, const std::string& fontPath, const std::string& text, SDL_Color color, int size, SDL_Rect at,
                  bool outline);
+// Closes the fonts the text painters keep open; call before TTF_Quit.
+void closeFonts();
 // A darker or lighter copy of a colour (f below or above 1).
 Rgb shade(Rgb c, float f);
 

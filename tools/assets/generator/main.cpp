@@ -5,6 +5,7 @@
 // --script-font names a font that also covers the scripts the free font lacks (Chinese, Korean,
 // Japanese, ...); the game's TrueType fonts are copies of it, so translated captions show.
 #include "Manifest.h"
+#include "Paint.h"
 #include "Writers.h"
 
 #include <SDL.h>
@@ -66,8 +67,10 @@ int main(int argc, char** argv) {
         std::ofstream(pack.dir + ".stamp") << entries.size() << " entries\n";
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "placeholder_gen: %s\n", ex.what());
+        assets::closeFonts();
         return 1;
     }
+    assets::closeFonts();
     IMG_Quit();
     TTF_Quit();
     SDL_Quit();
