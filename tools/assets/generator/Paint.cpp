@@ -108,12 +108,22 @@ void paintTextIn(SDL_Surface* s, const std::string& fontPath, const std::string&
     for (; size >= 6; size -= size > 40 ? 4 : 2) {
         TTF_Font* font = openFont(fontPath, size);
         if (!font) return;
-        Surface rendered(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, Uint32(std::max(8, at.w - 8))));
-        if (!rendered) return;
-        if (rendered->w + 2 * pad > at.w || rendered->h + 2 * pad > at.h) continue;
+        // One line where it fits; lines broken at spaces only, never inside a word.
+        const Uint32 wrap = Uint32(std::max(8, at.w - 8));
+        auto render = [&](SDL_Color c, bool wrapped) {
+            return Surface(wrapped ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, wrap) : TTF_RenderUTF8_Blended(font, text.c_str(), c));
+        };
+        auto fits = [&](const Surface& r) { return r && r->w + 2 * pad <= at.w && r->h + 2 * pad <= at.h; };
+        bool wrapped = false;
+        Surface rendered = render(color, false);
+        if (!fits(rendered) && text.find(' ') != std::string::npos) {
+            wrapped = true;
+            rendered = render(color, true);
+        }
+        if (!fits(rendered)) continue;
         SDL_Rect to{at.x + (at.w - rendered->w) / 2, at.y + (at.h - rendered->h) / 2, rendered->w, rendered->h};
         if (outline) {
-            Surface dark(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {30, 30, 40, 255}, Uint32(std::max(8, at.w - 8))));
+            Surface dark = render({30, 30, 40, 255}, wrapped);
             SDL_SetSurfaceBlendMode(dark.get(), SDL_BLENDMODE_BLEND);
             for (int dy = -pad; dy <= pad; dy += pad)
                 for (int dx = -pad; dx <= pad; dx += pad) {
