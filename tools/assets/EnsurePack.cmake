@@ -1,7 +1,7 @@
 # Makes the placeholder pack in PACK_DIR unless the pack there was made from the same inputs.
 # Build folders of one clone share the pack; the lock keeps two builds from making it at once,
 # and a pack is written beside the old one and swapped in whole, so none is ever seen half made.
-set(fingerprint "${FONT}")
+set(fingerprint "${FONT} ${OPTIONS}")
 foreach(input ${INPUTS})
   file(SHA256 ${input} sum)
   string(APPEND fingerprint "\n${input} ${sum}")
@@ -20,7 +20,7 @@ endif()
 message(STATUS "Generating the placeholder asset pack in ${PACK_DIR}")
 set(fresh ${PACK_DIR}.new)
 file(REMOVE_RECURSE ${fresh})
-execute_process(COMMAND ${GENERATOR} ${fresh} ${FONT} ${MANIFESTS} RESULT_VARIABLE failed)
+execute_process(COMMAND ${GENERATOR} ${OPTIONS} ${fresh} ${FONT} ${MANIFESTS} RESULT_VARIABLE failed)
 if(failed)
   file(REMOVE_RECURSE ${fresh})
   message(FATAL_ERROR "the placeholder pack generator failed (${failed})")
