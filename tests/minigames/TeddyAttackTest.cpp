@@ -239,8 +239,11 @@ TEST_F(TeddyTest, AnObjectOutOfItsBoxCanBeSeenAndOneBackInItIsHidden) {
         const auto* object = game->Object_Sprites[box];
         const engine::Vec2 at = Teddy_Attack::Box_Positions[box];
         EXPECT_NEAR(object->position().y, at.y + 70, 0.5);  // fully out
-        for (const auto* strip : game->Front_Strips)
-            if (strip->zOrder() > object->zOrder()) EXPECT_FALSE(covers(strip, object->position().x, object->position().y));
+        for (const auto* strip : game->Front_Strips) {
+            if (strip->zOrder() > object->zOrder()) {
+                EXPECT_FALSE(covers(strip, object->position().x, object->position().y));
+            }
+        }
         const auto* own = game->Front_Strips[box / 3];
         EXPECT_GT(own->zOrder(), object->zOrder());
         EXPECT_TRUE(covers(own, at.x, at.y - 50));  // where the object sinks back in
