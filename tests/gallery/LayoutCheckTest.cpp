@@ -9,6 +9,7 @@
 #include <engine/Layer.h>
 #include <engine/Menu.h>
 #include <engine/MenuItem.h>
+#include <engine/RenderTexture.h>
 #include <engine/Scene.h>
 #include <engine/Sprite.h>
 #include <engine/TouchDispatcher.h>
@@ -56,8 +57,11 @@ protected:
         menu->setPosition(x, y);
         return menu;
     }
-    static engine::Menu* pictureButton(const std::string& picture, float x, float y) {
-        auto* menu = engine::Menu::create(engine::MenuItemImage::create(picture, picture), nullptr);
+    // A button showing a picture of the pack, scaled to w x h whatever size the pack draws it.
+    static engine::Menu* pictureButton(const std::string& picture, float x, float y, float w, float h) {
+        auto* item = engine::MenuItemImage::create(picture, picture);
+        item->setScale(w / item->contentSize().width, h / item->contentSize().height);
+        auto* menu = engine::Menu::create(item, nullptr);
         menu->setPosition(x, y);
         return menu;
     }
@@ -137,7 +141,7 @@ TEST_F(LayoutCheckTest, FindsWhatAPlayerMeetsAsABrokenScreen) {
          {Kind::Overlap}},
         {"the language popup's backdrop under its buttons",
          [](engine::Scene& s) {
-             s.addChild(pictureButton("PopUp_Bg.png", 384, 512));
+             s.addChild(pictureButton("PopUp_Bg.png", 384, 512, 768, 819));
              s.addChild(button(180, 740, 110, 88));
          },
          {}},
@@ -150,8 +154,21 @@ TEST_F(LayoutCheckTest, FindsWhatAPlayerMeetsAsABrokenScreen) {
         {"a panel running past the bottom edge",
          [](engine::Scene& s) {
              auto* panel = engine::Sprite::create("Zub_Panel.png");
-             panel->setPosition(384, 100);
+             panel->setPosition(384, 0);
              s.addChild(panel);
+         },
+         {Kind::OffScreen}},
+        {"a panel as a button's picture is judged as the button",
+         [](engine::Scene& s) {
+             s.addChild(pictureButton("Zub_Text_Panel.png", 384, 20, 100, 100));
+         },
+         {Kind::OffScreen}},
+        {"a photo half off the left edge",
+         [](engine::Scene& s) {
+             auto* photo = engine::RenderTexture::create(768, 1024);
+             photo->setScale(0.32f);
+             photo->setPosition(77, 529);
+             s.addChild(photo);
          },
          {Kind::OffScreen}},
         {"a panel parked below the screen",
@@ -173,7 +190,7 @@ TEST_F(LayoutCheckTest, FindsWhatAPlayerMeetsAsABrokenScreen) {
 TEST_F(LayoutCheckTest, AFaultNamesTheSceneBothNodesAndTheirBoxes) {
     auto faults = check([](engine::Scene& s) {
         s.addChild(button(200, 500, 200, 100));
-        s.addChild(pictureButton("Zub_Close_button.png", 380, 500));
+        s.addChild(pictureButton("Zub_Close_button.png", 380, 500, 220, 72));
     });
     ASSERT_EQ(faults.size(), 1u);
     std::string line = faults[0].text();

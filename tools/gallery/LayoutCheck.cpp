@@ -104,7 +104,7 @@ bool isPanelPicture(std::string picture) {
 
 // `path` names the node by class and place among its parent's children: "Scene/Menu[3]/MenuItemImage[0]".
 void walk(json_t* node, const std::string& path, bool visible, const std::optional<Registration>& menu, bool menuEnabled,
-          Walk& out) {
+          bool insideItem, Walk& out) {
     std::string cls = text(node, "class");
     const std::string& here = path;
     visible = visible && flag(node, "visible", true);
@@ -114,22 +114,26 @@ void walk(json_t* node, const std::string& path, bool visible, const std::option
         itemsMenu = touch;
         menuEnabled = flag(node, "enabled", true);
     } else if (touch && touch->targeted && touch->swallows && cls.find("MenuItem") == std::string::npos) {
+        // A layer taking touches one by one and keeping them: whatever is served after it is under it.
         out.blockers.push_back({boxOf(node), *touch});
     }
-    if (cls.find("MenuItem") != std::string::npos) {
+    bool isItem = cls.find("MenuItem") != std::string::npos;
+    if (isItem) {
         std::string picture = pictureOf(node);
         std::string name = cls + " \"" + (picture.empty() ? captionOf(node) : picture) + "\" (" + here + ")";
         if (visible && menuEnabled && flag(node, "enabled", true) && itemsMenu && itemsMenu->targeted)
             out.items.push_back({name, picture, boxOf(node), *itemsMenu});
     }
+    // A panel's picture, or the photo the game draws itself; a button's own image is judged as the button.
     std::string picture = text(node, "texture");
-    if (visible && !picture.empty() && isPanelPicture(picture))
-        out.panels.emplace_back(cls + " \"" + picture + "\" (" + here + ")", boxOf(node));
+    bool panel = (!picture.empty() && isPanelPicture(picture)) || cls == "RenderTexture";
+    if (visible && panel && !insideItem) out.panels.emplace_back(cls + " \"" + picture + "\" (" + here + ")", boxOf(node));
 
     json_t* children = json_object_get(node, "children");
     for (std::size_t i = 0; i < json_array_size(children); ++i) {
         json_t* child = json_array_get(children, i);
-        walk(child, here + "/" + text(child, "class") + "[" + std::to_string(i) + "]", visible, itemsMenu, menuEnabled, out);
+        walk(child, here + "/" + text(child, "class") + "[" + std::to_string(i) + "]", visible, itemsMenu, menuEnabled,
+             insideItem || isItem, out);
     }
 }
 
@@ -182,7 +186,7 @@ std::vector<LayoutFault> checkLayout(const std::string& scene, const std::string
         return {};
     }
     Walk found;
-    walk(root.get(), text(root.get(), "class"), true, std::nullopt, true, found);
+    walk(root.get(), text(root.get(), "class"), true, std::nullopt, true, false, found);
 
     std::vector<const Item*> touchable;
     for (const Item& item : found.items)

@@ -3,7 +3,8 @@
 // on the 768 x 1024 canvas, y up). It finds what a player meets as a broken screen:
 //   - two touchable items overlapping (a touch on the shared part goes to only one of them);
 //   - a touchable item larger than its role allows (layout/LayoutRoles.h);
-//   - a visible panel or a touchable item reaching past an edge of the screen.
+//   - a visible panel (a picture named as a panel or popup, or the photo the game draws) or a
+//     touchable item reaching past an edge of the screen.
 // An item is touchable when it and all its parents are visible, it and its menu are enabled, the
 // menu holds a touch registration, and no swallowing full-layer handler served before the menu
 // (a touch-swallowing cover under a popup) covers it. What lies wholly off the screen (a panel
