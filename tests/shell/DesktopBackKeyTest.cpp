@@ -7,7 +7,6 @@
 
 #include <engine/Director.h>
 #include <engine/Scene.h>
-#include <engine/Store.h>
 
 #include <gtest/gtest.h>
 
@@ -27,23 +26,8 @@ SDL_KeyboardEvent keyDown(SDL_Keycode key, bool repeat = false) {
 class DesktopBackKeyTest : public ::testing::Test {
 protected:
     DesktopBackKeyTest() {
-        seedPlayedPet();
         session_.launch();
         run(3.5);   // the title's intro is over
-    }
-    // A pet played ten minutes ago: the home opens with no panel and no popup.
-    void seedPlayedPet() {
-        session_.setLocalTime(2024, 3, 5, 10, 0, 0);
-        auto& store = engine::Director::get().store();
-        store.setBool("Is_First_Run_Done", true);
-        store.setBool("NEW_ZUB_ID_SAVED", true);
-        store.setInt("CURRENT_ZUB_NUMBER", 1);
-        store.setInt("DAY_LAST_PLAYED", 5);
-        store.setInt("MONTH_LAST_PLAYED", 2);
-        store.setInt("YEAR_LAST_PLAYED", 2024);
-        store.setInt("HOUR_LAST_PLAYED", 9);
-        store.setInt("MIN_LAST_PLAYED", 50);
-        store.flush();
     }
     void run(double seconds) {
         for (int frame = 0; frame < int(seconds * 60); ++frame) session_.frame(1.0f / 60);
@@ -96,7 +80,8 @@ TEST_F(DesktopBackKeyTest, BackKeyWithTheLanguagePopupOpenClosesOnlyThePopup) {
 
 TEST_F(DesktopBackKeyTest, BackKeyInTheHomeReturnsToTheTitleAndTheWindowStays) {
     tap({387, 297});
-    run(8);   // past the home's loading cover
+    run(8);             // past the home's loading cover: a first game opens its tutorial
+    tap({680, 820});    // whose close button gives the room back
     ASSERT_EQ(title(), nullptr);
     EXPECT_EQ(runner::pressKey(session_, keyDown(SDLK_ESCAPE)), AfterKey::KeepRunning);
     run(0.1);
