@@ -4,7 +4,6 @@
 
 #include <engine/Director.h>
 #include <engine/Label.h>
-#include <engine/Layer.h>
 #include <engine/Menu.h>
 #include <engine/MenuItem.h>
 #include <engine/Sprite.h>
