@@ -6,7 +6,7 @@ packages=(cmake g++ make pkg-config ccache libgtest-dev libgmock-dev libbenchmar
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcurl4-openssl-dev libsqlite3-dev libplist-dev libjansson-dev libbox2d-dev
   libgl1-mesa-dri libegl-mesa0 libgles-dev libegl-dev libstb-dev
-  default-jdk-headless fonts-dejavu-core python3 clang libclang-rt-dev)
+  default-jdk-headless fonts-dejavu-core fonts-noto-cjk python3 clang libclang-rt-dev)
 # The GL renderers run on Mesa (SDL's in a window, and both headless through EGL); clang and its
 # runtime libraries build the fuzz targets (cmake -DMYVUM_FUZZ=ON with CXX=clang++, `make test-fuzz`).
 missing=()

@@ -38,7 +38,7 @@ TEST_F(ZubKitchenTest, PagesShowTheCatalogueInTheLanguagesLabels) {
         // The sweets page's last item: far down the page, with the catalogue's texts.
         EXPECT_EQ(sweets.Item_Layers.size(), 11u);
         EXPECT_EQ(sweets.Item_Layers[10]->position().y, -2020);
-        EXPECT_EQ(text(label(sweets.Name_TTF[10], sweets.Name_BMF[10])), "VANILLA ICECREAM");
+        EXPECT_EQ(text(label(sweets.Name_TTF[10], sweets.Name_BMF[10])), trueType ? "GLACE VANILLE" : "VANILLA ICECREAM");
         EXPECT_EQ(text(label(sweets.Food_Gain_TTF[10], sweets.Food_Gain_BMF[10])), "+40");
         EXPECT_EQ(text(label(sweets.Price_TTF[10], sweets.Price_BMF[10])), "6300");
         EXPECT_TRUE(store_->getBool("IS_SWEETS_0_UNLOCKED"));
@@ -275,3 +275,47 @@ TEST_F(ZubKitchenTest, ThePlateCannotBePickedUpUnderTheFoodMenu) {
 }
 
 } // namespace
+
+// A locked food's tag is tag-sized: a tap on its row beside it buys nothing, and a drag that
+// starts on the row, right of the middle, scrolls the page.
+TEST_F(ZubKitchenTest, ALockedFoodsTagTakesOnlyTapsOnItselfAndTheSweetsPageStillScrolls) {
+    auto* home = openKitchen({});
+    openPage(5);
+    auto sweets = home->Food_Page_Of(5);
+    ASSERT_FALSE(store_->getBool("IS_SWEETS_1_UNLOCKED"));
+    const engine::Vec2 tag = GameRig::centreOnCanvas(sweets.Buy_Buttons[1]);
+    // Beside the tag, on the row, where the gains are written.
+    rig_.tap(tag.x - 180, tag.y);
+    rig_.step();
+    EXPECT_EQ(stored("Coins"), 3000);
+    EXPECT_FALSE(store_->getBool("IS_SWEETS_1_UNLOCKED"));
+
+    const float before = sweets.Panel->position().y;
+    rig_.touchDown(0, 420, 300);
+    rig_.step();
+    for (int y = 320; y <= 500; y += 20) {
+        rig_.touchMove(0, 420, float(y));
+        rig_.step();
+    }
+    rig_.touchUp(0, 420, 500);
+    rig_.step();
+    EXPECT_GT(sweets.Panel->position().y, before + 100);
+    EXPECT_EQ(stored("Coins"), 3000);
+
+    // The tag itself still unlocks.
+    rig_.tap(GameRig::centreOnCanvas(sweets.Buy_Buttons[1]).x, GameRig::centreOnCanvas(sweets.Buy_Buttons[1]).y);
+    rig_.step();
+    EXPECT_TRUE(store_->getBool("IS_SWEETS_1_UNLOCKED"));
+    EXPECT_LT(stored("Coins"), 3000);
+}
+
+// The sparkles of a bite are a burst: they end while the pet stays in the kitchen.
+TEST_F(ZubKitchenTest, TheSparklesOfABiteEndSoonAfterIt) {
+    putInCart(3, 2);
+    auto* home = openKitchen({.food = 40});
+    feed();
+    ASSERT_TRUE(home->Eat_Particles->isActive());
+    rig_.advance(4);
+    EXPECT_FALSE(home->Eat_Particles->isActive());
+    EXPECT_EQ(home->Eat_Particles->particleCount(), 0u);
+}

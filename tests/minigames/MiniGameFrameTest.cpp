@@ -3,6 +3,7 @@
 // and the score card with coins and best score.
 #include "MiniGameFixture.h"
 #include "minigames/common/MiniGameFrame.h"
+#include "minigames/common/MiniGameRegistry.h"
 #include "minigames/common/MiniGameRules.h"
 
 #include <engine/Label.h>
@@ -309,5 +310,50 @@ TEST_F(FrameTest, ACopyMayClickBeforeLeavingAndPayBeforeComparingTheBest) {
         const auto& last = audio_->calls().back();
         EXPECT_EQ(last.op, clicking ? "playEffect" : "stopAllEffects");
         store_->setInt("HIGH_SCORE_MINIGAME_6", 0);
+    }
+}
+
+namespace {
+
+// A node's box on the canvas (its bounding box through its parents' transforms).
+engine::Rect canvasBox(const engine::Node* node) {
+    const auto box = node->boundingBox();
+    const engine::Node* parent = node->parent();
+    const engine::Vec2 a = parent ? parent->convertToWorldSpace(box.origin) : box.origin;
+    const engine::Vec2 b = parent ? parent->convertToWorldSpace({box.origin.x + box.size.width, box.origin.y + box.size.height})
+                                  : engine::Vec2{box.origin.x + box.size.width, box.origin.y + box.size.height};
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return std::min(a.origin.x + a.size.width, b.origin.x + b.size.width) > std::max(a.origin.x, b.origin.x) + 1 &&
+           std::min(a.origin.y + a.size.height, b.origin.y + b.size.height) > std::max(a.origin.y, b.origin.y) + 1;
+}
+
+class TopBarTest : public MiniGameFixture {};
+
+} // namespace
+
+// In every game of the list the top bar's time display, leave and pause buttons sit side by side
+// and on the screen, so each tap reaches the button the player sees.
+TEST_F(TopBarTest, TimeLeaveAndPauseButtonsDoNotOverlapInAnyGame) {
+    for (int i = 0; i < 14; ++i) {
+        SCOPED_TRACE(i);
+        auto* game = push<MiniGameFrame>(minigame::Find_Scene_Factory(i)());
+        ASSERT_NE(game, nullptr);
+        std::vector<const engine::Node*> bar;
+        for (const engine::Node* node : {static_cast<const engine::Node*>(game->Time_Button), static_cast<const engine::Node*>(game->Leave_Item),
+                                         static_cast<const engine::Node*>(game->Pause_Item)})
+            if (GameRig::isOnCanvas(node)) bar.push_back(node);
+        EXPECT_GE(bar.size(), 2u);
+        for (std::size_t a = 0; a < bar.size(); ++a) {
+            const auto box = canvasBox(bar[a]);
+            EXPECT_GE(box.origin.x, -1);
+            EXPECT_LE(box.origin.x + box.size.width, 769);
+            EXPECT_LE(box.origin.y + box.size.height, 1025);
+            for (std::size_t b = a + 1; b < bar.size(); ++b) EXPECT_FALSE(overlap(box, canvasBox(bar[b]))) << a << " and " << b;
+        }
+        rig_.director().popToRootScene();
+        rig_.step();
     }
 }

@@ -213,3 +213,36 @@ TEST_F(TeddyTest, ATouchOnOverlappingObjectsHitsOnlyTheOneInTheHigherBox) {
     EXPECT_TRUE(game->Object_Up[3]);
     EXPECT_TRUE(lower->isVisible());
 }
+
+namespace {
+
+// Whether the strip's picture hides the canvas point (x, y): its pixel there is not clear.
+bool covers(const engine::Sprite* strip, float x, float y) {
+    const auto* texture = strip->texture();
+    const float w = strip->contentSize().width, h = strip->contentSize().height;
+    const int px = int(x - (strip->position().x - w / 2)), py = int(h - (y - (strip->position().y - h / 2)));
+    if (!texture || px < 0 || py < 0 || px >= texture->width() || py >= texture->height()) return false;
+    return texture->pixels()[(std::size_t(py) * texture->width() + px) * 4 + 3] != 0;
+}
+
+} // namespace
+
+// The strips stand in front of the boxes only: an object out of its box shows above every strip
+// drawn over it, and one sunk below its box is hidden by its row's strip.
+TEST_F(TeddyTest, AnObjectOutOfItsBoxCanBeSeenAndOneBackInItIsHidden) {
+    auto* game = start();
+    rig_.advance(3.6);
+    ASSERT_EQ(objectsUp(game), 2);
+    for (std::size_t box = 0; box < game->Object_Up.size(); ++box) {
+        if (!game->Object_Up[box]) continue;
+        SCOPED_TRACE(box);
+        const auto* object = game->Object_Sprites[box];
+        const engine::Vec2 at = Teddy_Attack::Box_Positions[box];
+        EXPECT_NEAR(object->position().y, at.y + 70, 0.5);  // fully out
+        for (const auto* strip : game->Front_Strips)
+            if (strip->zOrder() > object->zOrder()) EXPECT_FALSE(covers(strip, object->position().x, object->position().y));
+        const auto* own = game->Front_Strips[box / 3];
+        EXPECT_GT(own->zOrder(), object->zOrder());
+        EXPECT_TRUE(covers(own, at.x, at.y - 50));  // where the object sinks back in
+    }
+}

@@ -79,13 +79,14 @@ struct PictureCase {
     const char* device;
     const char* title;
     const char* play;
+    const char* caption;  // "PLAY" in the pack's text table, in the device's language
 };
 
 TEST_F(MainScreenTest, PicturesFollowTheLanguageAndThePlayButtonAlwaysSaysPlay) {
-    const PictureCase cases[] = {{"en", "Zub_my-vum.png", "Zub_Play_button.png"},
-                                 {"fr", "french.png", "Zub_Play_button.png"},
-                                 {"zh", "Chinese-Simplified.png", "Zub_Play_button.png"},
-                                 {"it", "Zub_my-vum.png", "Zub_mainplay.png"}};  // no column of its own: 11
+    const PictureCase cases[] = {{"en", "Zub_my-vum.png", "Zub_Play_button.png", "PLAY"},
+                                 {"fr", "french.png", "Zub_Play_button.png", "JOUER"},
+                                 {"zh", "Chinese-Simplified.png", "Zub_Play_button.png", "\u5F00\u59CB"},
+                                 {"it", "Zub_my-vum.png", "Zub_mainplay.png", "PLAY"}};  // no column of its own: 11
     for (const auto& c : cases) {
         app_.setLanguageCode(c.device);
         rig_.director().replaceScene(MainScreen::scene());
@@ -94,7 +95,7 @@ TEST_F(MainScreenTest, PicturesFollowTheLanguageAndThePlayButtonAlwaysSaysPlay) 
         EXPECT_EQ(title()->playButtonSprite()->pictureName(), c.play) << c.device;
         auto* label = dynamic_cast<engine::Label*>(GameRig::findByClass(title()->playButtonSprite(), "LabelTTF"));
         ASSERT_NE(label, nullptr) << c.device;
-        EXPECT_EQ(label->string(), "PLAY") << c.device;
+        EXPECT_EQ(label->string(), c.caption) << c.device;
     }
 }
 

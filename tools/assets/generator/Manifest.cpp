@@ -32,6 +32,14 @@ void size(const std::string& text, Entry& e) {
         throw std::runtime_error("bad size " + text);
 }
 
+// "burst SECONDS" emits for that long and ends; "continuous" emits until the game removes it.
+double emission(const std::string& text) {
+    if (text == "continuous") return -1;
+    double seconds = 0;
+    if (std::sscanf(text.c_str(), "burst %lf", &seconds) != 1 || seconds <= 0) throw std::runtime_error("bad emission " + text);
+    return seconds;
+}
+
 std::vector<std::string> list(const std::string& text) {
     std::vector<std::string> out;
     std::size_t start = 0;
@@ -49,11 +57,24 @@ Entry parse(const std::vector<std::string>& f) {
     if (f.size() < 2) throw std::runtime_error("no name");
     e.name = f[1];
     auto need = [&](std::size_t n) { if (f.size() != n) throw std::runtime_error(e.kind + " needs " + std::to_string(n) + " fields"); };
-    if (e.kind == "picture") { need(5); size(f[2], e); e.shape = f[3]; e.color = color(f[4]); }
+    if (e.kind == "picture") {
+        need(5);
+        size(f[2], e);
+        auto colon = f[3].find(':');
+        e.shape = f[3].substr(0, colon);
+        if (colon != std::string::npos) e.detail = f[3].substr(colon + 1);
+        e.color = color(f[4]);
+    }
     else if (e.kind == "sheet") { need(4); size(f[2], e); e.frames = list(f[3]); }
-    else if (e.kind == "bmfont" || e.kind == "particle") { need(3); e.color = color(f[2]); }
+    else if (e.kind == "bmfont") { need(3); e.color = color(f[2]); }
+    else if (e.kind == "particle") { need(4); e.color = color(f[2]); e.seconds = emission(f[3]); }
     else if (e.kind == "sound") { need(3); e.seconds = std::stod(f[2]); }
-    else if (e.kind == "font" || e.kind == "caption") { need(2); }
+    else if (e.kind == "font") { need(2); }
+    else if (e.kind == "caption") {
+        // English only, or one text for each of the table's eleven languages.
+        if (f.size() != 2 && f.size() != 13) throw std::runtime_error("a caption needs 2 or 13 fields");
+        e.texts.assign(f.begin() + 2, f.end());
+    }
     else throw std::runtime_error("unknown kind " + e.kind);
     return e;
 }

@@ -14,10 +14,12 @@ struct Entry {
     std::string kind;                 // picture, sheet, font, bmfont, particle, sound, caption
     std::string name;
     int width = 128, height = 128;    // pictures, sheet frames
-    std::string shape = "rounded";
+    std::string shape = "rounded";    // pictures: the look's role (button, tag, panel, item, ...)
+    std::string detail;               // pictures: after the role's ':' (a symbol, a label, a kind)
     Rgb color;
-    double seconds = 0.2;             // sounds
+    double seconds = 0.2;             // sounds; particles: how long a burst emits (-1: forever)
     std::vector<std::string> frames;  // sheets
+    std::vector<std::string> texts;   // captions: the text in each language, in the table's order
     int line = 0;
 };
 

@@ -20,7 +20,17 @@ Surface blank(int width, int height);
 // Fills a shape covering the whole surface: rect, rounded, button, plate, circle, ellipse or pet;
 // none leaves it transparent.
 void paintShape(SDL_Surface* s, const std::string& shape, Rgb color);
+// Fills the shape inside the rectangle (x, y, w, h) of the surface, outlined.
+void paintShapeAt(SDL_Surface* s, const std::string& shape, Rgb color, SDL_Rect at);
 // Centred text (wrapped to the width), shrunk until it fits.
 void paintText(SDL_Surface* s, const std::string& fontPath, const std::string& text, SDL_Color color, int size);
+// Text centred in the rectangle, as large as fits up to `size`, with a dark outline when
+// `outline` is set (symbols and captions that must read on any colour).
+void paintTextIn(SDL_Surface* s, const std::string& fontPath, const std::string& text, SDL_Color color, int size, SDL_Rect at,
+                 bool outline);
+// Closes the fonts the text painters keep open; call before TTF_Quit.
+void closeFonts();
+// A darker or lighter copy of a colour (f below or above 1).
+Rgb shade(Rgb c, float f);
 
 } // namespace assets

@@ -34,12 +34,13 @@ std::string real(const char* key, double v) {
 
 } // namespace
 
-// A gentle fountain of dots in the entry's colour, running forever.
+// A gentle fountain of dots in the entry's colour: a burst that emits for the entry's seconds and
+// ends (a bite, a potion, a try-on), or a fountain that runs until the game removes it.
 void writeParticle(const Pack& pack, const Entry& e) {
     static bool dotWritten = false;
     if (!dotWritten) { writeDot(pack); dotWritten = true; }
     double r = e.color.r / 255.0, g = e.color.g / 255.0, b = e.color.b / 255.0;
-    std::string body = real("maxParticles", 40) + real("angle", 90) + real("angleVariance", 40) + real("duration", -1) +
+    std::string body = real("maxParticles", 40) + real("angle", 90) + real("angleVariance", 40) + real("duration", e.seconds) +
                        real("blendFuncSource", 770) + real("blendFuncDestination", 1) +
                        real("startColorRed", r) + real("startColorGreen", g) + real("startColorBlue", b) + real("startColorAlpha", 1) +
                        real("startColorVarianceRed", 0) + real("startColorVarianceGreen", 0) + real("startColorVarianceBlue", 0) +

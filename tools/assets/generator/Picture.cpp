@@ -1,3 +1,4 @@
+#include "Look.h"
 #include "Paint.h"
 #include "Writers.h"
 
@@ -11,19 +12,18 @@ namespace {
 
 std::string stem(const std::string& name) { return name.substr(0, name.rfind('.')); }
 
-SDL_Color textColor(Rgb c) {
-    bool dark = c.r * 299 + c.g * 587 + c.b * 114 < 140000;
-    return dark ? SDL_Color{255, 255, 255, 255} : SDL_Color{30, 30, 30, 255};
-}
-
 } // namespace
+
+void paintPicture(SDL_Surface* s, const Pack& pack, const Entry& e) {
+    paintLook(s, e, pack.fontPath, pack.scriptFontPath.empty() ? pack.fontPath : pack.scriptFontPath);
+    // Asset authors may ask for each picture's name, to find which file a scene shows.
+    if (pack.assetNames) paintText(s, pack.fontPath, stem(e.name), {20, 20, 20, 255}, std::clamp(e.height / 4, 8, 28));
+}
 
 void writePicture(const Pack& pack, const Entry& e) {
     Surface s = blank(e.width, e.height);
     if (!s) throw std::runtime_error(SDL_GetError());
-    paintShape(s.get(), e.shape, e.color);
-    // The pet reads by its face; a plate carries the caption the game puts on it; none shows nothing.
-    if (e.shape != "pet" && e.shape != "plate" && e.shape != "none") paintText(s.get(), pack.fontPath, stem(e.name), textColor(e.color), std::clamp(e.height / 4, 8, 28));
+    paintPicture(s.get(), pack, e);
     std::string path = pack.dir + e.name;
     bool jpeg = e.name.size() > 4 && e.name.substr(e.name.size() - 4) == ".jpg";
     int result = jpeg ? IMG_SaveJPG(s.get(), path.c_str(), 90) : IMG_SavePNG(s.get(), path.c_str());

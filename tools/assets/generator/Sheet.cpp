@@ -13,12 +13,13 @@ namespace assets {
 void writeSheet(const Pack& pack, const Entry& e, const std::map<std::string, Entry>& pictures) {
     const int n = int(e.frames.size());
     const int pad = 2, rowLimit = 2048;
-    // A frame also listed as a picture takes that picture's look, without its name (figure parts);
-    // the others get the sheet's frame size, a colour of their own and their name.
+    // A frame also listed as a picture takes that picture's look (figure parts, named thumbnails);
+    // the others get the sheet's frame size and a colour of their own.
     std::vector<Entry> looks(n);
     for (int i = 0; i < n; ++i) {
         auto found = pictures.find(e.frames[i]);
         if (found != pictures.end()) { looks[i] = found->second; continue; }
+        looks[i].name = e.frames[i];
         looks[i].width = e.width;
         looks[i].height = e.height;
         looks[i].color = {Uint8(60 + (i * 53) % 180), Uint8(200 - (i * 31) % 120), Uint8(90 + (i * 71) % 160)};
@@ -39,9 +40,7 @@ void writeSheet(const Pack& pack, const Entry& e, const std::map<std::string, En
     for (int i = 0; i < n; ++i) {
         const Entry& look = looks[i];
         Surface frame = blank(look.width, look.height);
-        paintShape(frame.get(), look.shape, look.color);
-        if (!pictures.count(e.frames[i]))
-            paintText(frame.get(), pack.fontPath, e.frames[i].substr(0, e.frames[i].rfind('.')), {20, 20, 20, 255}, 16);
+        paintPicture(frame.get(), pack, look);
         SDL_SetSurfaceBlendMode(frame.get(), SDL_BLENDMODE_NONE);
         SDL_BlitSurface(frame.get(), nullptr, texture.get(), &at[i]);
         std::string w = std::to_string(look.width), h = std::to_string(look.height);

@@ -1,5 +1,6 @@
 #include "Writers.h"
 
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -22,21 +23,41 @@ void writeText(const std::string& path, const std::string& text) {
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
-void writeTextTable(const Pack& pack, const std::vector<std::string>& captions) {
+void writeTextTable(const Pack& pack, const std::vector<Entry>& captions) {
     constexpr int kLanguages = 11;
     std::string body;
     for (const auto& caption : captions) {
-        body += "  <key>" + xmlEscape(caption) + "</key>\n  <array>\n";
-        for (int i = 0; i < kLanguages; ++i) body += "    <string>" + xmlEscape(caption) + "</string>\n";
+        body += "  <key>" + xmlEscape(caption.name) + "</key>\n  <array>\n";
+        for (int i = 0; i < kLanguages; ++i) {
+            const std::string& text = caption.texts.empty() ? caption.name : caption.texts[std::size_t(i)];
+            body += "    <string>" + xmlEscape(text) + "</string>\n";
+        }
         body += "  </array>\n";
     }
     writeText(pack.dir + "MultiLanguage.plist", std::string(kPlistHead) + "<dict>\n" + body + "</dict>\n</plist>\n");
 }
 
-void copyFont(const Pack& pack, const std::string& name) {
-    std::ifstream in(pack.fontPath, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + pack.fontPath);
+void copyFont(const Pack& pack, const std::string& name, const std::string& source) {
+    std::ifstream in(source, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + source);
     writeText(pack.dir + name, std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+} // namespace assets
+
+namespace assets {
+
+void bundleFont(const Pack& pack, const std::string& name) {
+    static std::string first;
+    const std::string& source = pack.scriptFontPath.empty() ? pack.fontPath : pack.scriptFontPath;
+    std::error_code error;
+    std::filesystem::remove(pack.dir + name, error);
+    if (!first.empty()) {
+        std::filesystem::create_hard_link(pack.dir + first, pack.dir + name, error);
+        if (!error) return;
+    }
+    copyFont(pack, name, source);
+    if (first.empty()) first = name;
 }
 
 } // namespace assets

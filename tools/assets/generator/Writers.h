@@ -2,6 +2,8 @@
 // One writer per kind of placeholder asset, each writing into the pack folder.
 #include "Manifest.h"
 
+#include <SDL.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -11,17 +13,28 @@ namespace assets {
 struct Pack {
     std::string dir;        // ends in '/'
     std::string fontPath;   // the free font that labels the pictures and is bundled
+    bool assetNames = false; // draw each picture's file name on it (for asset authors)
+    std::string scriptFontPath; // a font with the scripts the free font lacks (empty: none)
 };
 
+
 void writePicture(const Pack& pack, const Entry& e);
+// Draws a picture entry onto a transparent surface of its size (also used for sheet frames).
+void paintPicture(SDL_Surface* s, const Pack& pack, const Entry& e);
 // Frames that are also listed as pictures are drawn as those pictures.
 void writeSheet(const Pack& pack, const Entry& e, const std::map<std::string, Entry>& pictures);
 void writeBmFont(const Pack& pack, const Entry& e);
 void writeParticle(const Pack& pack, const Entry& e);
 void writeSound(const Pack& pack, const Entry& e);
-void copyFont(const Pack& pack, const std::string& name);
-// "MultiLanguage.plist": each caption with its English text in all eleven columns.
-void writeTextTable(const Pack& pack, const std::vector<std::string>& captions);
+// A copy of the font file `source` under `name`.
+void copyFont(const Pack& pack, const std::string& name, const std::string& source);
+// One of the game's TrueType fonts: the script font when there is one (else the free font). The
+// first is copied, the others are hard links to it where the file system allows, so a large font
+// is stored once.
+void bundleFont(const Pack& pack, const std::string& name);
+// "MultiLanguage.plist": each caption with its eleven texts (English in every column where the
+// manifest gives no translations).
+void writeTextTable(const Pack& pack, const std::vector<Entry>& captions);
 
 // Shared by the plist writers.
 std::string xmlEscape(const std::string& text);

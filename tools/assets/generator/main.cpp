@@ -1,6 +1,11 @@
-// Generates the placeholder asset pack from the manifests: placeholder_gen OUT_DIR FONT MANIFEST...
+// Generates the placeholder asset pack from the manifests:
+//   placeholder_gen [--asset-names] [--script-font FONT] OUT_DIR FONT MANIFEST...
 // Each concern of the game may keep its own manifest file; entries are read in the order given.
+// --asset-names draws each picture's file name on it, for asset authors looking for a file.
+// --script-font names a font that also covers the scripts the free font lacks (Chinese, Korean,
+// Japanese, ...); the game's TrueType fonts are copies of it, so translated captions show.
 #include "Manifest.h"
+#include "Paint.h"
 #include "Writers.h"
 
 #include <SDL.h>
@@ -14,8 +19,16 @@
 #include <set>
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: placeholder_gen OUT_DIR FONT MANIFEST...\n");
+    std::vector<std::string> args(argv + 1, argv + argc);
+    bool assetNames = false;
+    std::string scriptFont;
+    while (!args.empty() && args[0].rfind("--", 0) == 0) {
+        if (args[0] == "--asset-names") { assetNames = true; args.erase(args.begin()); }
+        else if (args[0] == "--script-font" && args.size() > 1) { scriptFont = args[1]; args.erase(args.begin(), args.begin() + 2); }
+        else break;
+    }
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: placeholder_gen [--asset-names] [--script-font FONT] OUT_DIR FONT MANIFEST...\n");
         return 2;
     }
     if (SDL_Init(0) != 0 || TTF_Init() != 0 || !(IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG)) {
@@ -24,13 +37,13 @@ int main(int argc, char** argv) {
     }
     try {
         std::vector<assets::Entry> entries;
-        for (int i = 3; i < argc; ++i) {
-            auto more = assets::readManifest(argv[i]);
+        for (std::size_t i = 2; i < args.size(); ++i) {
+            auto more = assets::readManifest(args[i]);
             entries.insert(entries.end(), more.begin(), more.end());
         }
-        assets::Pack pack{std::string(argv[1]) + "/", argv[2]};
+        assets::Pack pack{args[0] + "/", args[1], assetNames, scriptFont};
         std::filesystem::create_directories(pack.dir);
-        std::vector<std::string> captions;
+        std::vector<assets::Entry> captions;
         std::map<std::string, assets::Entry> pictures;
         for (const auto& e : entries)
             if (e.kind == "picture") pictures[e.name] = e;
@@ -46,16 +59,18 @@ int main(int argc, char** argv) {
             else if (e.kind == "bmfont") assets::writeBmFont(pack, e);
             else if (e.kind == "particle") assets::writeParticle(pack, e);
             else if (e.kind == "sound") assets::writeSound(pack, e);
-            else if (e.kind == "font") assets::copyFont(pack, e.name);
-            else if (e.kind == "caption") captions.push_back(e.name);
+            else if (e.kind == "font") assets::bundleFont(pack, e.name);
+            else if (e.kind == "caption") captions.push_back(e);
         }
-        assets::copyFont(pack, "DejaVuSans.ttf");
+        assets::copyFont(pack, "DejaVuSans.ttf", pack.fontPath);
         assets::writeTextTable(pack, captions);
         std::ofstream(pack.dir + ".stamp") << entries.size() << " entries\n";
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "placeholder_gen: %s\n", ex.what());
+        assets::closeFonts();
         return 1;
     }
+    assets::closeFonts();
     IMG_Quit();
     TTF_Quit();
     SDL_Quit();

@@ -1,0 +1,105 @@
+// The placeholder pack's generator run on a small manifest of its own: pictures carry no file
+// name unless asked for, one-off particle files end, and captions get their translations.
+#include "TempDir.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::uint8_t> pixels(const std::filesystem::path& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    std::vector<std::uint8_t> out;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        out.insert(out.end(), row, row + rgba->w * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return out;
+}
+
+class PlaceholderPackTest : public ::testing::Test {
+protected:
+    TempDir dir_{"placeholder-pack"};
+
+    // Two pictures alike but for their names, the particle kinds, a translated and an English caption.
+    std::filesystem::path manifest() {
+        auto path = dir_.path() / "manifest.txt";
+        std::ofstream(path) << "picture | Left_A.png | 100x80 | button:left | #ff006e\n"
+                               "picture | Left_B.png | 100x80 | button:left | #ff006e\n"
+                               "picture | Strip.png | 60x100 | band:40-70 | #3a5a40\n"
+                               "particle | Bite.plist | #e71d36 | burst 0.6\n"
+                               "particle | Title.plist | #5fbf3f | continuous\n"
+                               "caption | PLAY | P0 | JOUER | SPIELEN | JUGAR | P4 | P5 | P6 | SPELEN | P8 | P9 | PLAY\n"
+                               "caption | OK\n";
+        return path;
+    }
+    int generate(const std::string& options, const std::filesystem::path& out) {
+        const std::string command = std::string("'") + PLACEHOLDER_GEN + "' " + options + " '" + out.string() + "' '" + FREE_FONT +
+                                    "' '" + manifest().string() + "' > '" + (dir_.path() / "log.txt").string() + "' 2>&1";
+        return std::system(command.c_str());
+    }
+};
+
+TEST_F(PlaceholderPackTest, PicturesShowTheirFileNamesOnlyWhenAskedFor) {
+    const auto plain = dir_.path() / "plain", named = dir_.path() / "named";
+    ASSERT_EQ(generate("", plain), 0) << readFile(dir_.path() / "log.txt");
+    ASSERT_EQ(generate("--asset-names", named), 0) << readFile(dir_.path() / "log.txt");
+    const auto a = pixels(plain / "Left_A.png"), b = pixels(plain / "Left_B.png");
+    ASSERT_EQ(a.size(), 100u * 80u * 4u);
+    EXPECT_EQ(a, b);  // the same look, whatever the name
+    EXPECT_NE(pixels(named / "Left_A.png"), pixels(named / "Left_B.png"));
+    EXPECT_NE(pixels(named / "Left_A.png"), a);
+}
+
+TEST_F(PlaceholderPackTest, ABandIsClearAboveAndBelowItsRows) {
+    ASSERT_EQ(generate("", dir_.path() / "pack"), 0) << readFile(dir_.path() / "log.txt");
+    const auto strip = pixels(dir_.path() / "pack" / "Strip.png");
+    ASSERT_EQ(strip.size(), 60u * 100u * 4u);
+    auto alpha = [&](int x, int y) { return strip[(std::size_t(y) * 60 + x) * 4 + 3]; };
+    for (int y : {0, 39, 70, 99}) EXPECT_EQ(alpha(30, y), 0) << y;
+    for (int y : {40, 55, 69}) EXPECT_EQ(alpha(30, y), 255) << y;
+}
+
+TEST_F(PlaceholderPackTest, OneOffParticlesEndAndTheTitlesRunOn) {
+    ASSERT_EQ(generate("", dir_.path() / "pack"), 0) << readFile(dir_.path() / "log.txt");
+    EXPECT_NE(readFile(dir_.path() / "pack" / "Bite.plist").find("<key>duration</key><real>0.6</real>"), std::string::npos);
+    EXPECT_NE(readFile(dir_.path() / "pack" / "Title.plist").find("<key>duration</key><real>-1</real>"), std::string::npos);
+}
+
+TEST_F(PlaceholderPackTest, TheTextTableHoldsEachLanguagesCaption) {
+    ASSERT_EQ(generate("", dir_.path() / "pack"), 0) << readFile(dir_.path() / "log.txt");
+    const std::string table = readFile(dir_.path() / "pack" / "MultiLanguage.plist");
+    EXPECT_NE(table.find("<key>PLAY</key>\n  <array>\n    <string>P0</string>\n    <string>JOUER</string>\n    <string>SPIELEN</string>"),
+              std::string::npos);
+    // A caption without translations reads English in every column.
+    std::string english = "<key>OK</key>\n  <array>\n";
+    for (int i = 0; i < 11; ++i) english += "    <string>OK</string>\n";
+    EXPECT_NE(table.find(english), std::string::npos);
+}
+
+TEST_F(PlaceholderPackTest, AMalformedLineIsRefusedWithItsNumber) {
+    auto path = dir_.path() / "bad.txt";
+    std::ofstream(path) << "# fine\nparticle | Bite.plist | #e71d36 | forever\n";
+    const std::string command = std::string("'") + PLACEHOLDER_GEN + "' '" + (dir_.path() / "pack").string() + "' '" + FREE_FONT + "' '" +
+                                path.string() + "' > '" + (dir_.path() / "log.txt").string() + "' 2>&1";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_NE(readFile(dir_.path() / "log.txt").find("bad.txt:2: bad emission forever"), std::string::npos);
+}
+
+} // namespace

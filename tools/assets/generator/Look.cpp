@@ -1,0 +1,174 @@
+#include "Look.h"
+
+#include "Items.h"
+#include "Paint.h"
+#include "Pen.h"
+#include "Symbols.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace assets {
+namespace {
+
+SDL_Rect inset(const SDL_Surface* s, float fx, float fy) {
+    int dx = int(s->w * fx), dy = int(s->h * fy);
+    return {dx, dy, s->w - 2 * dx, s->h - 2 * dy};
+}
+
+void symbolOn(SDL_Surface* s, const std::string& font, const std::string& name, float fill, SDL_Color c = {255, 255, 255, 255}) {
+    if (name.empty()) return;
+    int size = int(std::min(s->w, s->h) * fill);
+    paintTextIn(s, font, symbol(name), c, std::max(8, size), inset(s, 0.08f, 0.08f), true);
+}
+
+// Vertical gradient under the play, from the colour at the top to a lighter floor; a sky has no
+// floor.
+void background(SDL_Surface* s, Rgb c, bool floor) {
+    Pen pen(s);
+    for (int y = 0; y < s->h; ++y) {
+        float t = float(y) / std::max(1, s->h - 1);
+        Rgb row = !floor ? shade(c, 1.25f - 0.35f * t) : t < 0.62f ? shade(c, 1.25f - 0.35f * t) : shade(c, 0.75f);
+        for (int x = 0; x < s->w; ++x) pen.put(x, y, row);
+    }
+    if (floor) pen.box(0, 0.62f, 1, 0.64f, shade(c, 0.55f), false);
+}
+
+void panel(SDL_Surface* s, Rgb c) {
+    paintShape(s, "rounded", shade(c, 0.8f));
+    int b = std::max(6, std::min(s->w, s->h) / 14);
+    paintShapeAt(s, "rounded", shade(c, 1.3f), {b, b, s->w - 2 * b, s->h - 2 * b});
+}
+
+// A price or unlock tag: a rounded label with a punched hole on its left.
+void tag(SDL_Surface* s, Rgb c) {
+    paintShape(s, "plate", c);
+    Pen pen(s);
+    float r = 0.12f * s->h / s->w;
+    pen.ellipse(0.1f, 0.5f, r, 0.12f, kWhite);
+}
+
+// Border only: the middle stays transparent so the play shows through.
+void frame(SDL_Surface* s, Rgb c, float thickness) {
+    Pen pen(s);
+    float tx = thickness, ty = thickness * s->w / s->h;
+    pen.fill([=](float x, float y) { return x < tx || x > 1 - tx || y < ty || y > 1 - ty; }, c);
+    pen.fill([=](float x, float y) {
+        bool outer = x < tx * 0.3f || x > 1 - tx * 0.3f || y < ty * 0.3f || y > 1 - ty * 0.3f;
+        return outer;
+    }, shade(c, 0.55f));
+}
+
+// Opaque between two rows (pixels from the top), transparent elsewhere: a foreground the play
+// goes behind.
+void band(SDL_Surface* s, Rgb c, const std::string& rows) {
+    int top = 0, bottom = 0;
+    if (std::sscanf(rows.c_str(), "%d-%d", &top, &bottom) != 2 || top < 0 || bottom > s->h || top >= bottom)
+        throw std::runtime_error("bad band " + rows);
+    Pen pen(s);
+    for (int y = top; y < bottom; ++y) {
+        Rgb row = y < top + 6 ? shade(c, 1.3f) : y >= bottom - 4 ? shade(c, 0.55f) : c;
+        for (int x = 0; x < s->w; ++x) pen.put(x, y, ((x / 48 + y / 24) % 2) ? row : shade(row, 0.92f));
+    }
+}
+
+void thumbnail(SDL_Surface* s, Rgb c, const std::string& font, const std::string& nameFont, const std::string& label) {
+    paintShape(s, "rounded", c);
+    Pen pen(s);
+    pen.box(0.06f, 0.62f, 0.94f, 0.92f, kWhite, false);
+    SDL_Rect text{int(s->w * 0.08f), int(s->h * 0.62f), int(s->w * 0.84f), int(s->h * 0.3f)};
+    paintTextIn(s, nameFont, label, {30, 30, 40, 255}, std::max(10, s->h / 6), text, false);
+    SDL_Rect mark{0, int(s->h * 0.05f), s->w, int(s->h * 0.55f)};
+    paintTextIn(s, font, "\u2605", {255, 255, 255, 255}, std::max(10, s->h / 3), mark, true);
+}
+
+// A glyph drawn large in the entry's colour on transparency: stars, hearts, notes, flowers.
+void glyphItem(SDL_Surface* s, const std::string& font, const std::string& name, Rgb c) {
+    SDL_Rect all{0, 0, s->w, s->h};
+    paintTextIn(s, font, symbol(name), {c.r, c.g, c.b, 255}, std::max(8, int(std::min(s->w, s->h) * 1.1f)), all, true);
+}
+
+// A look of its own drawn into the rectangle `at` of the surface.
+void drawInto(SDL_Surface* s, SDL_Rect at, const std::string& look, const std::string& detail, Rgb c, const std::string& font) {
+    Surface part = blank(at.w, at.h);
+    Entry e;
+    e.shape = look;
+    e.detail = detail;
+    e.color = c;
+    paintLook(part.get(), e, font, font);
+    SDL_SetSurfaceBlendMode(part.get(), SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(part.get(), nullptr, s, &at);
+}
+
+// A tile: the item's picture in the upper part; below it the tile's name when the detail gives
+// one ("KIND/NAME"), else room for the caption the game writes there.
+void tile(SDL_Surface* s, Rgb c, const std::string& detail, const std::string& font, const std::string& nameFont) {
+    auto slash = detail.find('/');
+    const std::string kind = detail.substr(0, slash);
+    paintShape(s, "rounded", {250, 243, 230});
+    int side = int(std::min(s->w * 0.6f, s->h * 0.55f));
+    SDL_Rect at{(s->w - side) / 2, int(s->h * 0.08f), side, side};
+    // An item's picture, or the symbol of a button.
+    drawInto(s, at, isItemKind(kind) ? "item" : "glyph", kind, c, font);
+    if (slash == std::string::npos) return;
+    SDL_Rect text{int(s->w * 0.06f), int(s->h * 0.68f), int(s->w * 0.88f), int(s->h * 0.26f)};
+    paintTextIn(s, nameFont, detail.substr(slash + 1), {30, 30, 40, 255}, std::max(10, s->h / 6), text, false);
+}
+
+// A shade laid over the whole screen: dark and half transparent, so what lies under it still shows.
+void dim(SDL_Surface* s, Rgb c) {
+    Pen pen(s);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) pen.put(x, y, c, 150);
+}
+
+// A row of a shop list: a card the width of the list with the item's picture left of the middle,
+// where the game's labels (name, count, gains, price) leave room for it.
+// The card is dark: the game writes white and cyan figures on it.
+void row(SDL_Surface* s, Rgb c, const std::string& kind, const std::string& font) {
+    paintShape(s, "rounded", {58, 48, 82});
+    int side = int(s->h * 0.5f);
+    SDL_Rect at{int(s->w * 0.38f) - side / 2, int(s->h * 0.5f) - side / 2, side, side};
+    drawInto(s, at, "item", kind, c, font);
+}
+
+} // namespace
+
+void paintLook(SDL_Surface* s, const Entry& e, const std::string& font, const std::string& nameFont) {
+    const std::string& look = e.shape;
+    if (look == "button" || look == "plate") {
+        paintShape(s, "button", e.color);
+        symbolOn(s, font, e.detail, 0.6f);
+    } else if (look == "round") {
+        paintShape(s, "circle", e.color);
+        symbolOn(s, font, e.detail, 0.55f);
+    } else if (look == "panel") panel(s, e.color);
+    else if (look == "tag") tag(s, e.color);
+    else if (look == "bg") background(s, e.color, e.detail != "sky");
+    else if (look == "frame") frame(s, e.color, e.detail.empty() ? 0.06f : std::stof(e.detail));
+    else if (look == "band") band(s, e.color, e.detail);
+    else if (look == "dim") dim(s, e.color);
+    else if (look == "row") row(s, e.color, e.detail, font);
+    else if (look == "tile") tile(s, e.color, e.detail, font, nameFont);
+    else if (look == "page") {
+        // A picture page the game writes a text on near its top: the page's symbol below it.
+        panel(s, e.color);
+        SDL_Rect low{0, int(s->h * 0.25f), s->w, int(s->h * 0.7f)};
+        paintTextIn(s, font, symbol(e.detail), {255, 255, 255, 255}, int(std::min(s->w, s->h) * 0.5f), low, true);
+    }
+    else if (look == "tint") paintShape(s, e.detail.empty() ? "circle" : e.detail, e.color);
+    else if (look == "thumb") thumbnail(s, e.color, font, nameFont, e.detail);
+    else if (look == "label") {
+        // A named button or banner: its name large on a plate.
+        paintShape(s, "button", e.color);
+        paintTextIn(s, nameFont, e.detail, {255, 255, 255, 255}, std::max(10, s->h / 2), inset(s, 0.08f, 0.12f), true);
+    } else if (look == "glyph") glyphItem(s, font, e.detail, e.color);
+    else if (look == "item") {
+        paintItem(s, e.detail, e.color);
+    } else if (look == "rect" || look == "rounded" || look == "circle" || look == "ellipse" || look == "pet" || look == "none")
+        paintShape(s, look, e.color);
+    else throw std::runtime_error("unknown look " + look);
+}
+
+} // namespace assets
