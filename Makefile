@@ -93,6 +93,12 @@ play: build
 	else mkdir -p $(BUILD); data=$$(mktemp -d $(CURDIR)/$(BUILD)/play-data-XXXXXX); echo "play: fresh data folder $$data"; fi; \
 	$(BUILD)/bin/myvum --headless --data-dir "$$data" --script $(SCRIPT)
 
+# Every screen of the game played headless: one screenshot each, with its scene tree, and a
+# contact sheet of them all, in $(BUILD)/gallery (see README.md, "The gallery").
+.PHONY: gallery
+gallery: build
+	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy sh tools/gallery/gallery.sh $(BUILD)/bin/myvum $(BUILD)/bin/contact_sheet $(BUILD)/gallery
+
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
 

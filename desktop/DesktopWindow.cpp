@@ -3,7 +3,7 @@
 #include "MouseFingers.h"
 #include "WindowEnding.h"
 
-#include "runner/EditingKeys.h"
+#include "runner/WindowKeys.h"
 
 #include <engine/Director.h>
 #include <engine/FrameTimer.h>
@@ -68,14 +68,6 @@ void deliverTilt(runner::Session& session) {
     session.tilt(x, y, -std::sqrt(std::max(0.0, 1 - x * x - y * y)));
 }
 
-// Escape always goes back; Backspace only while no edit box is taking the keyboard (then it deletes).
-bool isBackKey(SDL_Keycode key) {
-    if (key == SDLK_ESCAPE) return true;
-    if (key != SDLK_BACKSPACE) return false;
-    const engine::Scene* scene = engine::Director::get().runningScene();
-    return !(scene && runner::isEditingText(*scene));
-}
-
 } // namespace
 
 int runWindow(runner::Session& session, const WindowRun& run) {
@@ -130,7 +122,11 @@ int runWindow(runner::Session& session, const WindowRun& run) {
                 }
                 break;
             case SDL_KEYDOWN:
-                if (!e.key.repeat && isBackKey(e.key.keysym.sym)) session.backKey();
+                // The back key on the title quits, as closing the window does.
+                if (runner::pressKey(session, e.key) == runner::AfterKey::CloseWindow) {
+                    session.quit();
+                    running = false;
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) fingers.press({float(e.button.x), float(e.button.y)}, SDL_GetModState() & KMOD_CTRL);

@@ -2,8 +2,12 @@
 
 #include "Json.h"
 
+#include <engine/Director.h>
 #include <engine/Label.h>
+#include <engine/Menu.h>
+#include <engine/MenuItem.h>
 #include <engine/Sprite.h>
+#include <engine/TouchDispatcher.h>
 
 #include <fstream>
 #include <type_traits>
@@ -28,6 +32,18 @@ void node(const engine::Node& n, const std::string& indent, std::string& out) {
     out += in + "\"opacity\": " + std::to_string(n.opacity()) + ",\n";
     out += in + "\"color\": [" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + "],\n";
     out += in + "\"size\": " + pair(n.contentSize().width, n.contentSize().height) + ",\n";
+    // Where the content lies on the canvas (x, y, width, height; y up): what a layout check reads.
+    engine::Rect box = n.nodeToWorldTransform().applyRect({0, 0, n.contentSize().width, n.contentSize().height});
+    out += in + "\"box\": [" + jsonNumber(box.origin.x) + ", " + jsonNumber(box.origin.y) + ", " + jsonNumber(box.size.width) +
+           ", " + jsonNumber(box.size.height) + "],\n";
+    if (auto* menu = dynamic_cast<const engine::Menu*>(&n)) out += in + "\"enabled\": " + (menu->isEnabled() ? "true" : "false") + ",\n";
+    if (auto* item = dynamic_cast<const engine::MenuItem*>(&n)) out += in + "\"enabled\": " + (item->isEnabled() ? "true" : "false") + ",\n";
+    if (auto* handler = dynamic_cast<const engine::TouchDelegate*>(&n)) {
+        if (auto r = engine::Director::get().touchDispatcher().registration(handler))
+            out += in + "\"touch\": {\"targeted\": " + (r->targeted ? "true" : "false") + ", \"priority\": " +
+                   std::to_string(r->priority) + ", \"swallows\": " + (r->swallows ? "true" : "false") +
+                   ", \"order\": " + std::to_string(r->order) + "},\n";
+    }
     if (auto* sprite = dynamic_cast<const engine::Sprite*>(&n)) out += in + "\"texture\": " + jsonString(sprite->pictureName()) + ",\n";
     if (auto* label = dynamic_cast<const engine::Label*>(&n)) out += in + "\"text\": " + jsonString(label->string()) + ",\n";
     out += in + "\"children\": [";

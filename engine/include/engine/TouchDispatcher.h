@@ -1,6 +1,7 @@
 #pragma once
 // Routes touches: targeted handlers in ascending priority first, then standard handlers.
 #include <engine/Touch.h>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -25,6 +26,10 @@ public:
     void removeAll();
     bool contains(const TouchDelegate* handler) const;
     void setPriority(TouchDelegate* handler, int priority);
+    // How a handler is registered (for tools that describe the screen); empty when it is not.
+    // `order` grows with each registration: among equal priorities the larger is served first.
+    struct Registration { bool targeted; int priority; bool swallows; unsigned long order; };
+    std::optional<Registration> registration(const TouchDelegate* handler) const;
     // While disabled, touches are dropped.
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }

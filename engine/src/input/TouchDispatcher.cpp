@@ -135,6 +135,12 @@ void TouchDispatcher::removeAll() {
 
 bool TouchDispatcher::contains(const TouchDelegate* handler) const { return find(handler) != nullptr; }
 
+std::optional<TouchDispatcher::Registration> TouchDispatcher::registration(const TouchDelegate* handler) const {
+    const Entry* e = find(handler);
+    if (!e) return std::nullopt;
+    return Registration{e->targeted != nullptr, e->priority, e->swallows, e->order};
+}
+
 void TouchDispatcher::setPriority(TouchDelegate* handler, int priority) {
     Entry* e = find(handler);
     if (!e) return;

@@ -1,0 +1,30 @@
+#include "LayoutRoles.h"
+
+#include <array>
+#include <string_view>
+
+namespace gallery {
+namespace {
+
+// A button no larger than a third of the canvas across and a quarter up: room for a caption or a
+// list entry, not for a whole panel (a picture drawn that large is a panel, not a button).
+constexpr LayoutRole kButton{"button", 768.0f / 3 + 64, 1024.0f / 4, false};
+constexpr LayoutRole kBackdrop{"backdrop", 768, 1024, true};
+
+struct Named {
+    std::string_view picture;
+    const LayoutRole* role;
+};
+constexpr std::array kNamed{
+    Named{"PopUp_Bg.png", &kBackdrop},
+};
+
+} // namespace
+
+const LayoutRole& roleOf(const std::string& picture) {
+    for (const auto& n : kNamed)
+        if (picture == n.picture) return *n.role;
+    return kButton;
+}
+
+} // namespace gallery
