@@ -171,6 +171,32 @@ TEST_F(LayoutCheckTest, FindsWhatAPlayerMeetsAsABrokenScreen) {
              s.addChild(photo);
          },
          {Kind::OffScreen}},
+        {"the rooms' bottom panel bleeding past the bottom edge",
+         [](engine::Scene& s) {
+             auto* frame = engine::Sprite::create("Zub_Panel_All_View.png");
+             frame->setAnchorPoint({0.5f, 0});
+             frame->setPosition(384, -10);
+             s.addChild(frame);
+         },
+         {}},
+        {"a list tile scrolled under the status bar and past the top edge",
+         [](engine::Scene& s) {
+             s.addChild(pictureButton("Zub_Minigame_7.png", 220, 1000, 200, 200));
+             s.addChild(button(186, 942, 96, 96));
+         },
+         {}},
+        {"a list tile over a button below the status bar",
+         [](engine::Scene& s) {
+             s.addChild(pictureButton("Zub_Minigame_7.png", 220, 600, 200, 200));
+             s.addChild(button(260, 600, 96, 96));
+         },
+         {Kind::Overlap}},
+        {"a list tile over another tile",
+         [](engine::Scene& s) {
+             s.addChild(pictureButton("Zub_Minigame_7.png", 220, 600, 200, 200));
+             s.addChild(pictureButton("Zub_Minigame_8.png", 300, 600, 200, 200));
+         },
+         {Kind::Overlap}},
         {"a panel parked below the screen",
          [](engine::Scene& s) {
              auto* panel = engine::Sprite::create("Zub_Panel.png");

@@ -97,6 +97,7 @@ std::string captionOf(json_t* node) {
 }
 
 bool isPanelPicture(std::string picture) {
+    if (isRoomFrame(picture)) return false;
     std::transform(picture.begin(), picture.end(), picture.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     if (picture.find("food_on_panel") != std::string::npos) return false;   // foods drawn for a panel
     return picture.find("panel") != std::string::npos || picture.find("popup") != std::string::npos;
@@ -160,6 +161,9 @@ bool blocked(const Item& item, const std::vector<Blocker>& blockers) {
     });
 }
 
+// The status bar along the top of the home, which the game draws over the mini-game list.
+bool inStatusBar(const Box& b) { return b.y >= 1024 - 160 - kSlack; }
+
 std::string boxText(const Box& b) {
     char buffer[96];
     std::snprintf(buffer, sizeof buffer, "[x %.0f..%.0f, y %.0f..%.0f]", b.x, b.right(), b.y, b.top());
@@ -202,10 +206,14 @@ std::vector<LayoutFault> checkLayout(const std::string& scene, const std::string
             std::snprintf(limit, sizeof limit, " (at most %.0f x %.0f)", role.maxWidth, role.maxHeight);
             faults.push_back({Kind::TooLarge, scene, a.name, a.box, "", {}, std::string("a ") + role.name + limit});
         }
-        if (!contains(kScreen, a.box)) faults.push_back({Kind::OffScreen, scene, a.name, a.box, "", {}, ""});
+        if (!role.scrolls && !contains(kScreen, a.box)) faults.push_back({Kind::OffScreen, scene, a.name, a.box, "", {}, ""});
         for (std::size_t j = i + 1; j < touchable.size(); ++j) {
             const Item& b = *touchable[j];
-            if (role.mayLieUnder || roleOf(b.picture).mayLieUnder) continue;
+            const LayoutRole& other = roleOf(b.picture);
+            if (role.mayLieUnder || other.mayLieUnder) continue;
+            // A scrolled tile passes only under the status bar, never under another tile or button.
+            if ((role.scrolls && !other.scrolls && inStatusBar(b.box)) || (other.scrolls && !role.scrolls && inStatusBar(a.box)))
+                continue;
             if (meets(intersection(a.box, kScreen), intersection(b.box, kScreen)))
                 faults.push_back({Kind::Overlap, scene, a.name, a.box, b.name, b.box, ""});
         }

@@ -10,6 +10,9 @@ namespace {
 // list entry, not for a whole panel (a picture drawn that large is a panel, not a button).
 constexpr LayoutRole kButton{"button", 768.0f / 3 + 64, 1024.0f / 4, false};
 constexpr LayoutRole kBackdrop{"backdrop", 768, 1024, true};
+// The mini-game list scrolls its two columns of tiles up to the end of the list, under the status
+// bar and past the top edge.
+constexpr LayoutRole kListTile{"list tile", 768.0f / 3 + 64, 1024.0f / 4, false, true};
 
 struct Named {
     std::string_view picture;
@@ -24,7 +27,10 @@ constexpr std::array kNamed{
 const LayoutRole& roleOf(const std::string& picture) {
     for (const auto& n : kNamed)
         if (picture == n.picture) return *n.role;
+    if (picture.starts_with("Zub_Minigame_")) return kListTile;
     return kButton;
 }
+
+bool isRoomFrame(const std::string& picture) { return picture == "Zub_Panel_All_View.png" || picture == "Zub_Up_Panel.png"; }
 
 } // namespace gallery

@@ -9,10 +9,17 @@ namespace gallery {
 struct LayoutRole {
     const char* name;
     float maxWidth, maxHeight;
-    bool mayLieUnder;   // other items may sit on it
+    bool mayLieUnder;            // other items may sit on it
+    bool scrolls = false;        // an entry of a scrolling list: it may pass the screen's edges and
+                                 // slide under the status bar, which stays on top of the list
 };
 
 // The role of an item whose normal picture is `picture` (may be empty: a label item).
 const LayoutRole& roleOf(const std::string& picture);
+
+// Pictures of the rooms' own frame that the game places to bleed past the screen's edges (the
+// bottom panel 10 below it, the title plate parked behind the status bar): part of the room, not
+// a panel opened over it.
+bool isRoomFrame(const std::string& picture);
 
 } // namespace gallery
