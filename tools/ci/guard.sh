@@ -2,7 +2,8 @@
 # The guard of `make test`: the tests wrote only into folders of their own. Fails, naming each
 # file, when
 #   - a tracked file of the clone changed, or an untracked file appeared outside the build folders;
-#   - a test left something in its build folder's test-tmp (TMPDIR) or test-cwd (working folder);
+#   - a test left something in its build folder's test-tmp (TMPDIR) or test-cwd (working folder),
+#     or something new appeared in /tmp while the tests ran;
 #   - a test script names an absolute path, or a test source a fixed temporary folder (/tmp,
 #     /var/tmp, /dev/shm), instead of the folders it makes for itself.
 # On a clean clone the first test means `git status` must stay empty; in a working copy with
@@ -22,9 +23,15 @@ clone_state() {
 
 mode=$1 baseline=$2
 shift 2
+# What the system's temporary folder holds: the tests get a TMPDIR of their own, so whatever
+# appears here while they run came from something that ignored it.
+system_tmp=/tmp
+tmp_state() { ls -A "$system_tmp" 2>/dev/null | sort; }
+
 if [ "$mode" = record ]; then
   mkdir -p "$(dirname "$baseline")"
   clone_state > "$baseline"
+  tmp_state > "$baseline.tmp"
   exit 0
 fi
 problems=0
@@ -43,6 +50,11 @@ for build in "$@"; do
     done < <(find "$dir" -mindepth 1 -maxdepth 1)
   done
 done
+
+[ -f "$baseline.tmp" ] || tmp_state > "$baseline.tmp"
+while IFS= read -r left; do
+  fail "$system_tmp/$left appeared while the tests ran (something ignored their TMPDIR)"
+done < <(tmp_state | comm -13 "$baseline.tmp" -)
 
 # Script commands take paths as arguments; comments may say anything.
 while IFS= read -r hit; do
