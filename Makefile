@@ -12,14 +12,18 @@ CMAKE_FLAGS ?=
 deps:
 	@bash tools/deps.sh
 
+# The builds that only run the tests keep line tables, not full debug information: stack traces
+# still name every file and line, and they compile faster.
+LINE_TABLES = -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
 $(ASAN_BUILD)/CMakeCache.txt:
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMYVUM_SANITIZE=ON -DMYVUM_BENCH=OFF -DMYVUM_PCH=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMYVUM_SANITIZE=ON -DMYVUM_BENCH=OFF -DMYVUM_PCH=ON $(LINE_TABLES) $(CMAKE_FLAGS)
 
 $(DEVICE_BUILD)/CMakeCache.txt:
-	cmake -S . -B $(DEVICE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMYVUM_DEVICE=ON -DMYVUM_PCH=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(DEVICE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMYVUM_DEVICE=ON -DMYVUM_PCH=ON $(LINE_TABLES) $(CMAKE_FLAGS)
 
 $(FUZZ_BUILD)/CMakeCache.txt:
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMYVUM_FUZZ=ON -DMYVUM_TESTS=OFF -DMYVUM_BENCH=OFF -DMYVUM_PCH=ON $(CMAKE_FLAGS)
