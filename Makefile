@@ -7,7 +7,7 @@ FUZZ_BUILD ?= build/fuzz
 FUZZ_SECONDS ?= 5
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-fast test-asan test-device test-fuzz test-guard play bench clean
+.PHONY: deps configure build run test test-stages test-fast test-asan test-device test-fuzz test-guard play bench clean
 
 deps:
 	@bash tools/deps.sh
@@ -38,9 +38,14 @@ run: build
 # with every test, the device library (no SDL) with the test of the whole entry, a short fuzzing
 # run, and the guard that the tests wrote nothing outside their own folders. The end lists the
 # stages that failed (and exits non-zero) with the time each took.
+# The stages run with a /tmp of their own where the system allows it (tools/ci/private-tmp.sh),
+# so that the guard blames the tests only for what they wrote there, not for other programs' files.
 TEST_STAGES = test-fast test-asan test-device test-fuzz test-guard
 
 test:
+	@bash tools/ci/private-tmp.sh $(MAKE) --no-print-directory test-stages
+
+test-stages:
 	@bash tools/ci/guard.sh record $(BUILD)/guard-baseline
 	@failed=""; summary=""; \
 	for stage in $(TEST_STAGES); do \

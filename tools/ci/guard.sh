@@ -3,7 +3,10 @@
 # file, when
 #   - a tracked file of the clone changed, or an untracked file appeared outside the build folders;
 #   - a test left something in its build folder's test-tmp (TMPDIR) or test-cwd (working folder),
-#     or something new appeared in /tmp while the tests ran;
+#     or something new appeared in /tmp while the tests ran. `make test` runs its stages with a
+#     /tmp of their own (tools/ci/private-tmp.sh), so whatever is there the tests made; where the
+#     system allows none, /tmp is the machine's, and everything new there counts (other programs'
+#     files too: the note says so);
 #   - a test script names an absolute path, or a test source a fixed temporary folder (/tmp,
 #     /var/tmp, /dev/shm), instead of the folders it makes for itself.
 # On a clean clone the first test means `git status` must stay empty; in a working copy with
@@ -24,13 +27,16 @@ clone_state() {
 mode=$1 baseline=$2
 shift 2
 # What the system's temporary folder holds: the tests get a TMPDIR of their own, so whatever
-# appears here while they run came from something that ignored it.
+# appears here while they run came from something that ignored it. Recorded with which /tmp it
+# is (private to the tests, or the machine's): a check compares only within the same one.
 system_tmp=/tmp
+tmp_kind=${MYVUM_TEST_TMP:-shared}
 tmp_state() { ls -A "$system_tmp" 2>/dev/null | sort; }
 
 if [ "$mode" = record ]; then
   mkdir -p "$(dirname "$baseline")"
   clone_state > "$baseline"
+  echo "$tmp_kind" > "$baseline.tmp-kind"
   tmp_state > "$baseline.tmp"
   exit 0
 fi
@@ -51,9 +57,20 @@ for build in "$@"; do
   done
 done
 
-[ -f "$baseline.tmp" ] || tmp_state > "$baseline.tmp"
+recorded_kind=$(cat "$baseline.tmp-kind" 2>/dev/null || echo "$tmp_kind")
+if [ ! -f "$baseline.tmp" ] || [ "$recorded_kind" != "$tmp_kind" ]; then
+  # Recorded in another /tmp than this one (a private one that is gone): nothing to compare.
+  [ -f "$baseline.tmp" ] && echo "guard: /tmp not compared (recorded in a ${recorded_kind} /tmp, checked in a ${tmp_kind} one)"
+  tmp_state > "$baseline.tmp"
+fi
+if [ "$tmp_kind" = private ]; then
+  blame="a test wrote it (the tests ran with a /tmp of their own, made empty for them; use TMPDIR)"
+else
+  blame="something ignored the tests' TMPDIR; this /tmp is shared with the rest of the machine"
+  blame+="${MYVUM_TEST_TMP_WHY:+ (${MYVUM_TEST_TMP_WHY})}, so it may be another program's file"
+fi
 while IFS= read -r left; do
-  fail "$system_tmp/$left appeared while the tests ran (something ignored their TMPDIR)"
+  fail "$system_tmp/$left appeared while the tests ran: $blame"
 done < <(tmp_state | comm -13 "$baseline.tmp" -)
 
 # Script commands take paths as arguments; comments may say anything.

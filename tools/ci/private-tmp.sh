@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Runs a command (the stages of `make test`) with a /tmp of its own: an empty tmpfs in a mount
+# namespace of its own, gone when the command ends. Whatever then appears in /tmp was made by
+# the command's own processes, so the guard can blame the tests for it; what other programs of the
+# machine make in the real /tmp meanwhile stays out of the tests' sight and out of the guard's.
+#   as root:     a mount namespace (unshare --mount);
+#   otherwise:   a user namespace that maps only the caller's own user, with a mount namespace;
+#                the capabilities it grants serve the mount alone and are dropped before the
+#                command starts, so the tests run with the caller's ordinary rights.
+# Where neither is allowed (a container without the privilege, a kernel without user
+# namespaces), or something the command needs lives under /tmp (the clone, $HOME, the compiler
+# cache), the command runs with the shared /tmp, says so, and the guard falls back to counting
+# everything new there (MYVUM_TEST_TMP=shared, with the reason in MYVUM_TEST_TMP_WHY).
+# Usage: private-tmp.sh COMMAND [ARGUMENT...]
+set -uo pipefail
+
+mount_private_tmp() { mount -t tmpfs -o mode=1777 myvum-test-tmp /tmp; }
+
+if [ "${1:-}" = --inside ]; then
+    shift
+    mount_private_tmp || exit 125
+    export MYVUM_TEST_TMP=private
+    [ "${MYVUM_USER_NAMESPACE:-}" = 1 ] || exec "$@"
+    unset MYVUM_USER_NAMESPACE
+    exec setpriv --inh-caps=-all --ambient-caps=-all -- "$@"
+fi
+# Inside a private /tmp already (make test called from within it).
+if [ "${MYVUM_TEST_TMP:-}" = private ]; then exec "$@"; fi
+
+# The fallback: the command with the machine's /tmp, and the reason said once here.
+run_shared() {
+    local reason=$1
+    shift
+    unset MYVUM_USER_NAMESPACE
+    echo "private-tmp: the tests share /tmp with the rest of the machine ($reason); anything new there is counted against them"
+    MYVUM_TEST_TMP=shared MYVUM_TEST_TMP_WHY="$reason" exec "$@"
+}
+
+# What must stay where it is: hidden under an empty /tmp it would be lost to the tests.
+under_tmp() {
+    local path
+    path=$(realpath -m -- "$1" 2> /dev/null) || return 1
+    [ "$path" = /tmp ] || [ "${path#/tmp/}" != "$path" ]
+}
+needed=("$PWD" "${HOME:-/}")
+if command -v ccache > /dev/null; then needed+=("$(ccache -k cache_dir 2> /dev/null || echo /)"); fi
+for path in "${needed[@]}"; do
+    if under_tmp "$path"; then run_shared "$path is under /tmp" "$@"; fi
+done
+
+self=$(realpath -- "$0")
+if [ "$(id -u)" = 0 ]; then
+    namespace=(unshare --mount --propagation private)
+else
+    namespace=(unshare --user --map-current-user --keep-caps --mount --propagation private)
+    export MYVUM_USER_NAMESPACE=1
+fi
+# A trial first: a command that fails must not be mistaken for a namespace that cannot be made.
+if ! why=$("${namespace[@]}" -- bash -c "$(declare -f mount_private_tmp); mount_private_tmp" 2>&1); then
+    run_shared "no private /tmp here: ${why:-unshare failed}" "$@"
+fi
+exec "${namespace[@]}" -- bash "$self" --inside "$@"
