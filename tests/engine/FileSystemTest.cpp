@@ -91,6 +91,18 @@ TEST_F(FileSystemTest, WritableFolderIsCreatedAndEndsWithSlash) {
     EXPECT_TRUE(fs::is_directory(target));
 }
 
+// A file where the writable folder should be: the log gives that reason, not "File exists".
+TEST_F(FileSystemTest, AFileInTheWritableFolderPlaceIsSaidToBeNoFolder) {
+    put(dir_ / "data", "a file");
+    for (const fs::path& target : {dir_ / "data", dir_ / "data" / "nested"}) {
+        SCOPED_TRACE(target.string());
+        lines_.clear();
+        files_.setWritablePath(target.string());
+        ASSERT_EQ(lines_.size(), 1u);
+        EXPECT_NE(lines_[0].find("(Not a directory)"), std::string::npos) << lines_[0];
+    }
+}
+
 TEST_F(FileSystemTest, FoldersAreNotAssets) {
     EXPECT_FALSE(files_.exists("sheets"));
     EXPECT_FALSE(files_.readAsset("sheets").has_value());

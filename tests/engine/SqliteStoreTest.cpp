@@ -271,6 +271,24 @@ TEST_F(SqliteStoreTest, UnopenableLocationKeepsValuesInMemory) {
     EXPECT_NE(lines_.back().find("memory"), std::string::npos);
 }
 
+// A file where the data folder should be (or on the way to it): the log line gives the operating
+// system's reason for that, not a permission it never refused.
+TEST_F(SqliteStoreTest, AFileWhereTheFolderShouldBeIsSaidToBeNoFolder) {
+    const fs::path notAFolder = dir_ / "data";
+    std::ofstream(notAFolder) << "a file";
+    for (const fs::path& store : {notAFolder / "store.sqlite", notAFolder / "below" / "store.sqlite"}) {
+        SCOPED_TRACE(store.string());
+        lines_.clear();
+        SqliteStore opened(store.string());
+        EXPECT_FALSE(opened.onDisk());
+        opened.setInt("Coins", 9);
+        EXPECT_EQ(opened.getInt("Coins"), 9);
+        ASSERT_EQ(lines_.size(), 1u);
+        EXPECT_NE(lines_[0].find("Not a directory"), std::string::npos) << lines_[0];
+        EXPECT_EQ(lines_[0].find("Permission denied"), std::string::npos) << lines_[0];
+    }
+}
+
 // Rows written by another hand (an older build, the host, a tool) with the type it chose.
 TEST_F(SqliteStoreTest, ValuesStoredAsAnotherTypeReadByTheirPlainMeaning) {
     { SqliteStore created(path_); }

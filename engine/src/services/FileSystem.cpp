@@ -78,6 +78,10 @@ void FileSystem::setWritablePath(std::string dir) {
     if (dir.back() != '/') dir += '/';
     std::error_code ec;
     fs::create_directories(dir, ec);
+    // A file in the folder's place: "File exists" would hide what is wrong with it.
+    std::error_code ignored;
+    if (ec && fs::exists(dir.substr(0, dir.size() - 1), ignored) && !fs::is_directory(dir, ignored))
+        ec = std::make_error_code(std::errc::not_a_directory);
     if (ec) log("files: cannot create the writable folder \"%s\" (%s)", dir.c_str(), ec.message().c_str());
     writable_ = std::move(dir);
 }

@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -126,13 +127,20 @@ int readRows(sqlite3_stmt* s, Rows& rows, std::size_t& seen) {
 }
 
 // The operating system's refusal of the folder the store lives in ("Permission denied",
-// "Read-only file system", "No such file or directory"), or "" when it would let the store's
-// files be made there. SQLite's own error for such a folder names whichever file it tried last.
+// "Read-only file system", "No such file or directory", "Not a directory"), or "" when it would
+// let the store's files be made there. SQLite's own error for such a folder names whichever file
+// it tried last.
 std::string folderRefusal(const std::string& path) {
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (folder.empty()) folder = ".";
+    auto refused = [&folder](int err) { return "folder \"" + folder.string() + "\": " + std::strerror(err); };
+    // A file where the folder should be: asked for write and search rights, it would answer
+    // "Permission denied", which is not what is wrong.
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) return refused(errno);
+    if (!S_ISDIR(info.st_mode)) return refused(ENOTDIR);
     if (::access(folder.c_str(), W_OK | X_OK) == 0) return {};
-    return "folder \"" + folder.string() + "\": " + std::strerror(errno);
+    return refused(errno);
 }
 } // namespace
 
