@@ -61,6 +61,13 @@ void updateFrameSize(SDL_Window* window) {
     if (w > 0 && h > 0) engine::Director::get().setFrameSize({float(w), float(h)});
 }
 
+// The title says when this run's progress is not being saved: the store runs from memory, from
+// the start or since the disk refused a write (full, or past a file-size limit).
+const char* title() {
+    auto* store = dynamic_cast<engine::SqliteStore*>(&engine::Director::get().store());
+    return store && !store->onDisk() ? "My Vum - progress is not being saved" : "My Vum";
+}
+
 void deliverTilt(runner::Session& session) {
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
     double x = (keys[SDL_SCANCODE_RIGHT] ? kTilt : 0) - (keys[SDL_SCANCODE_LEFT] ? kTilt : 0);
@@ -78,9 +85,8 @@ int runWindow(runner::Session& session, const WindowRun& run) {
         return 1;
     }
     SDL_Point size = windowSize();
-    auto* store = dynamic_cast<engine::SqliteStore*>(&engine::Director::get().store());
-    const char* title = store && !store->onDisk() ? "My Vum - progress is not being saved" : "My Vum";
-    WindowHandle handle{SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    const char* shownTitle = title();
+    WindowHandle handle{SDL_CreateWindow(shownTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)};
     if (!handle.window) {
         engine::log("window: cannot open: %s", SDL_GetError());
@@ -148,6 +154,7 @@ int runWindow(runner::Session& session, const WindowRun& run) {
         if (!running) break;
         deliverTilt(session);
         session.frame(run.fixedStep > 0 ? run.fixedStep : timer.step(engine::steadySeconds()));
+        if (const char* now = title(); now != shownTitle) SDL_SetWindowTitle(window, shownTitle = now);
         if (!minimised) {
             auto& director = engine::Director::get();
             director.draw();
@@ -162,6 +169,10 @@ int runWindow(runner::Session& session, const WindowRun& run) {
         last = SDL_GetPerformanceCounter();
     }
     return 0;
+}
+
+void tellPlayer(const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "My Vum", message.c_str(), nullptr);
 }
 
 } // namespace desktop

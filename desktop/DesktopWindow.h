@@ -7,6 +7,7 @@
 #include "runner/Session.h"
 
 #include <functional>
+#include <string>
 
 namespace desktop {
 
@@ -20,5 +21,9 @@ struct WindowRun {
 
 // Runs until the window ends; returns the process exit code.
 int runWindow(runner::Session& session, const WindowRun& run = {});
+
+// Tells the player why the game does not start, in a message box of its own (no window needed);
+// returns once it is closed, or at once where no display can show it.
+void tellPlayer(const std::string& message);
 
 } // namespace desktop

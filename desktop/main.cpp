@@ -1,9 +1,11 @@
 // The desktop runner: the game in a window, or headless driven by a flow script.
 #include "DesktopWindow.h"
+#include "runner/DataFolderLock.h"
 #include "runner/Options.h"
 #include "runner/PlaceholderPack.h"
 #include "runner/ScriptRunner.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 
@@ -15,6 +17,9 @@ std::string env(const char* name) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit (ulimit -f) would end the process on the store's first write past it,
+    // without a word; ignored, that write fails like one on a full disk, which the store handles.
+    std::signal(SIGXFSZ, SIG_IGN);
     auto parsed = runner::parseOptions({argv + 1, argv + argc}, env);
     if (parsed.help || parsed.error) {
         if (parsed.error) std::cerr << "myvum: " << *parsed.error << "\n";
@@ -22,6 +27,14 @@ int main(int argc, char** argv) {
         return parsed.error ? 2 : 0;
     }
     const runner::Options& o = parsed.options;
+
+    // Two games on one folder would each keep their own count of what the other buys.
+    runner::DataFolderLock hold(o.dataDir);
+    if (hold.inUse()) {
+        std::cerr << "myvum: " << hold.inUseMessage() << "\n";
+        if (o.script.empty() && !o.headless) desktop::tellPlayer(hold.inUseMessage());
+        return 3;
+    }
 
     runner::SessionConfig config;
     config.dataDir = o.dataDir;

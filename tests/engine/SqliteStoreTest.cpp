@@ -661,26 +661,44 @@ TEST_F(SqliteStoreTest, APurchaseReachesTheFileWholeOrNotAtAllWhenTheProcessDies
     EXPECT_TRUE(lines_.empty());
 }
 
-// A flush the disk refuses (here: the process may not grow the journal) drops the action's
-// values, as the log says; the reads show what the file kept, not the dropped values.
-TEST_F(SqliteStoreTest, AFailedFlushShowsWhatTheFileKept) {
-    std::string report = inChild([&] {
-        std::vector<std::string> lines;
-        engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
-        SqliteStore store(path_);
-        store.setInt("Coins", 777);
-        store.flush();
-        std::signal(SIGXFSZ, SIG_IGN);
-        const auto journal = rlim_t(fs::file_size(path_ + "-wal"));
-        rlimit limit{journal, journal};
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("no limit");
-        store.setInt("Coins", 5);
-        store.setString("ZUB_1_NAME", "Bob");
-        store.flush();
-        return std::to_string(store.getInt("Coins")) + " [" + store.getString("ZUB_1_NAME") + "] " +
-               std::to_string(lines.size()) + (lines.empty() ? std::string() : " | " + lines[0]);
-    });
-    EXPECT_EQ(report.substr(0, 9), "777 [] 1 ") << report;
-    EXPECT_NE(report.find("flush failed"), std::string::npos) << report;
-    EXPECT_EQ(SqliteStore(path_).getInt("Coins"), 777);
+// A disk that refuses a write during the run (here: the process may not grow the journal, as
+// under ulimit -f) ends the writing for the run: the reads go on showing what the player did,
+// from memory, later changes too; the file keeps its last commit whole; one line gives the
+// operating system's reason, for a small action as for one larger than SQLite's page cache.
+TEST_F(SqliteStoreTest, ADiskThatRefusesAWriteTurnsTheRunToMemoryAndKeepsTheFileWhole) {
+    struct Case { const char* name; std::size_t nameBytes; };
+    const Case cases[] = {{"a small action", 3}, {"an action larger than the page cache", 8 << 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name(c.nameBytes, 'B');
+        std::string report = inChild([&] {
+            std::vector<std::string> lines;
+            engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
+            SqliteStore store(path_);
+            store.setInt("Coins", 777);
+            store.flush();
+            std::signal(SIGXFSZ, SIG_IGN);
+            const auto journal = rlim_t(fs::file_size(path_ + "-wal"));
+            rlimit limit{journal, journal};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("no limit");
+            engine::StoreTransaction purchase(store);
+            store.setInt("Coins", 5);
+            store.setString("ZUB_1_NAME", name);
+            purchase.end();
+            store.setInt("Bread", 1);
+            store.flush();
+            return std::to_string(store.getInt("Coins")) + (store.getString("ZUB_1_NAME") == name ? " named " : " unnamed ") +
+                   std::to_string(store.getInt("Bread")) + (store.onDisk() ? " disk " : " memory ") +
+                   std::to_string(lines.size()) + (lines.empty() ? std::string() : " | " + lines[0]);
+        });
+        EXPECT_EQ(report.substr(0, 20), "5 named 1 memory 1 |") << report;
+        EXPECT_NE(report.find("File too large"), std::string::npos) << report;
+        EXPECT_NE(report.find("memory only"), std::string::npos) << report;
+        SqliteStore file(path_);
+        EXPECT_EQ(file.getInt("Coins"), 777);
+        EXPECT_EQ(file.getString("ZUB_1_NAME"), "");
+        EXPECT_EQ(file.getInt("Bread"), 0);
+        EXPECT_FALSE(anythingMovedAside());
+        for (const char* side : {"", "-wal", "-shm"}) fs::remove(path_ + side);
+    }
 }

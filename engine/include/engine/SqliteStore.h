@@ -10,6 +10,9 @@
 // (locked past the busy timeout, not permitted, read-only, in a folder that cannot be written,
 // disk full or failing) is left as it is: the run works on memory, seeded with what the file
 // holds when it can be read, and says so in one log line with the operating system's reason.
+// A disk that refuses a write later in the run (full, past the process's file-size limit,
+// failing) ends the writing the same way: the file keeps its last commit whole, and the run goes
+// on in memory from the values the game has (the refused action's included), said in one line.
 // Several processes may share the file: a write waits up to the busy timeout for another's.
 // Engine thread only.
 #include <engine/Store.h>
@@ -61,7 +64,8 @@ public:
     const std::string& path() const { return path_; }
     // Where a broken file was moved at open, or "" when none was.
     const std::string& movedAsideTo() const { return movedAside_; }
-    // False when this run's values live in memory only (the file was left untouched).
+    // False when this run's values live in memory only (the file was left untouched, or the disk
+    // refused a write and the file keeps what was committed before).
     bool onDisk() const { return onDisk_; }
 
 protected:
@@ -78,6 +82,8 @@ private:
     struct Attempt;
     Attempt open(const std::string& file);
     void runInMemory(const std::string& reason, bool seed);
+    // The disk refused a write: the rest of the run keeps its values in memory.
+    void stopWriting(const std::string& reason);
     bool copyFrom(const std::string& file);
     void close();
     std::string moveAside();

@@ -43,10 +43,25 @@ struct ResetOnExit {
     }
 };
 
+// The operating system's error behind the last failure of db, or 0. SQLite keeps it for the
+// failures it sees itself; one in writing the journal (a full disk, a file-size limit) is kept
+// only by the journal file.
+int systemError(sqlite3* db, int rc) {
+    if (int err = sqlite3_system_errno(db)) return err;
+    int primary = rc & 0xFF;
+    if (primary != SQLITE_IOERR && primary != SQLITE_FULL) return 0;
+    sqlite3_file* journal = nullptr;
+    int err = 0;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK && journal &&
+        journal->pMethods)
+        journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &err);
+    return err;
+}
+
 // What went wrong in a step, in words ("database is locked: Resource temporarily unavailable").
 std::string describe(sqlite3* db, int rc) {
     std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    if (int err = db ? sqlite3_system_errno(db) : 0) text += std::string(": ") + std::strerror(err);
+    if (int err = db ? systemError(db, rc) : 0) text += std::string(": ") + std::strerror(err);
     return text;
 }
 
@@ -55,6 +70,12 @@ std::string describe(sqlite3* db, int rc) {
 bool meansCorrupt(int rc) {
     int primary = rc & 0xFF;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// The disk takes no more: full, past the process's file-size limit (ulimit -f), or failing.
+bool meansDiskRefused(int rc) {
+    int primary = rc & 0xFF;
+    return primary == SQLITE_FULL || primary == SQLITE_IOERR;
 }
 
 int exec(sqlite3* db, const char* sql, std::string* reason = nullptr) {
@@ -123,6 +144,35 @@ int readRows(sqlite3_stmt* s, Rows& rows, std::size_t& seen) {
         if (auto at = rows.find(key); at == rows.end()) rows.emplace(std::string(key), std::move(value));
         else if (!sameValue(at->second, value)) at->second = std::move(value);
     }
+    return rc;
+}
+
+// Binds one row to the upsert statement and steps it; the statement is reset before this returns
+// (the store may close it next), so a failure is described in failure before that.
+int upsert(sqlite3_stmt* s, const std::string& key, const Store::Value& value, std::string& failure) {
+    ResetOnExit reset{s};
+    sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+    std::visit([s](const auto& v) {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, int>) {
+            sqlite3_bind_int(s, 2, IntTag);
+            sqlite3_bind_int64(s, 3, v);
+        } else if constexpr (std::is_same_v<V, bool>) {
+            sqlite3_bind_int(s, 2, BoolTag);
+            sqlite3_bind_int64(s, 3, v ? 1 : 0);
+        } else if constexpr (std::is_same_v<V, float>) {
+            sqlite3_bind_int(s, 2, FloatTag);
+            sqlite3_bind_double(s, 3, v);
+        } else if constexpr (std::is_same_v<V, double>) {
+            sqlite3_bind_int(s, 2, DoubleTag);
+            sqlite3_bind_double(s, 3, v);
+        } else {
+            sqlite3_bind_int(s, 2, StringTag);
+            sqlite3_bind_text(s, 3, v.data(), int(v.size()), SQLITE_TRANSIENT);
+        }
+    }, value);
+    int rc = sqlite3_step(s);
+    if (rc != SQLITE_DONE) failure = describe(sqlite3_db_handle(s), rc);
     return rc;
 }
 
@@ -373,13 +423,26 @@ void SqliteStore::begin() {
         log("store: cannot read what another process wrote to \"%s\" (%s)", path_.c_str(), describe(db_, rc).c_str());
 }
 
+void SqliteStore::stopWriting(const std::string& reason) {
+    if (inTransaction_) exec(db_, "ROLLBACK");
+    Rows kept = std::move(values_);
+    close();
+    values_ = std::move(kept);
+    onDisk_ = false;
+    log("store: \"%s\" cannot be written (%s); the file keeps what was saved before, and this run's changes are "
+        "kept in memory only and not saved", path_.c_str(), reason.c_str());
+}
+
 void SqliteStore::commit() {
     if (!inTransaction_) return;
     std::string reason;
-    if (exec(db_, "COMMIT", &reason) == SQLITE_OK) {
+    if (int rc = exec(db_, "COMMIT", &reason); rc == SQLITE_OK) {
         inTransaction_ = false;
         // This commit changed the index header; looking now keeps the next reads free.
         catchUp();
+        return;
+    } else if (meansDiskRefused(rc)) {
+        stopWriting(describe(db_, rc));
         return;
     }
     log("store: flush failed (%s); the unsaved values are dropped", reason.c_str());
@@ -402,34 +465,19 @@ void SqliteStore::write(const std::string& key, const Value& value) {
         return;
     }
     begin();
-    sqlite3_stmt* s = statements_->upsert.stmt;
-    ResetOnExit reset{s};
-    sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
-    std::visit([s](const auto& v) {
-        using V = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<V, int>) {
-            sqlite3_bind_int(s, 2, IntTag);
-            sqlite3_bind_int64(s, 3, v);
-        } else if constexpr (std::is_same_v<V, bool>) {
-            sqlite3_bind_int(s, 2, BoolTag);
-            sqlite3_bind_int64(s, 3, v ? 1 : 0);
-        } else if constexpr (std::is_same_v<V, float>) {
-            sqlite3_bind_int(s, 2, FloatTag);
-            sqlite3_bind_double(s, 3, v);
-        } else if constexpr (std::is_same_v<V, double>) {
-            sqlite3_bind_int(s, 2, DoubleTag);
-            sqlite3_bind_double(s, 3, v);
-        } else {
-            sqlite3_bind_int(s, 2, StringTag);
-            sqlite3_bind_text(s, 3, v.data(), int(v.size()), SQLITE_TRANSIENT);
-        }
-    }, value);
-    if (sqlite3_step(s) == SQLITE_DONE) {
+    std::string failure;
+    int rc = upsert(statements_->upsert.stmt, key, value, failure);
+    if (rc == SQLITE_DONE) {
         values_.insert_or_assign(key, value);
         return;
     }
+    if (meansDiskRefused(rc)) {
+        values_.insert_or_assign(key, value);
+        stopWriting(failure);
+        return;
+    }
     log("store: write of \"%s\" failed (%s)", key.c_str(), sqlite3_errmsg(db_));
-    // Some failures (a full disk, an I/O error) take the whole transaction back with them.
+    // Some failures take the whole transaction back with them.
     if (inTransaction_ && sqlite3_get_autocommit(db_)) {
         inTransaction_ = false;
         resync();
