@@ -81,7 +81,7 @@ int runWindow(runner::Session& session, const WindowRun& run) {
     WindowEnding ending(session);   // outlives the video: the display's last errors still come to it
     SdlVideo video;
     if (!video.ok) {
-        engine::log("window: cannot start video: %s", SDL_GetError());
+        engine::warn("window: cannot start video: %s", SDL_GetError());
         return 1;
     }
     SDL_Point size = windowSize();
@@ -89,7 +89,7 @@ int runWindow(runner::Session& session, const WindowRun& run) {
     WindowHandle handle{SDL_CreateWindow(shownTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)};
     if (!handle.window) {
-        engine::log("window: cannot open: %s", SDL_GetError());
+        engine::warn("window: cannot open: %s", SDL_GetError());
         return 1;
     }
     SDL_Window* window = handle.window;

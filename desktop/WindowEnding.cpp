@@ -28,7 +28,7 @@ int onXError(Display*, XErrorEvent* error) {
 }
 
 int onXConnectionLost(Display*) {
-    engine::log("window: the display is gone; saving before the process ends");
+    engine::warn("window: the display is gone; saving before the process ends");
     if (lastSession) lastSession->quit();
     return 0;   // Xlib ends the process after this
 }

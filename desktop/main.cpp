@@ -1,5 +1,6 @@
 // The desktop runner: the game in a window, or headless driven by a flow script.
 #include "DesktopWindow.h"
+#include "WindowLog.h"
 #include "runner/DataFolderLock.h"
 #include "runner/Options.h"
 #include "runner/PlaceholderPack.h"
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 namespace {
 std::string env(const char* name) {
@@ -48,6 +50,9 @@ int main(int argc, char** argv) {
         std::cerr << "myvum: --headless needs --script\n";
         return 2;
     }
+    // A player's console shows what went wrong; the whole account goes to the data folder's log.
+    auto windowLog = std::make_shared<desktop::WindowLog>(o.dataDir, o.verbose);
+    config.logOutput = [windowLog](engine::LogLevel level, const std::string& line) { windowLog->write(level, line); };
     runner::Session session(config);
     return desktop::runWindow(session);
 }

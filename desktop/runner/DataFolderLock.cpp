@@ -20,7 +20,7 @@ DataFolderLock::DataFolderLock(const std::string& dataDir) : dataDir_(dataDir) {
     if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
     inUse_ = errno == EWOULDBLOCK;
     // A folder that cannot be locked (a file system without locks) is played on unguarded.
-    if (!inUse_) engine::log("data folder \"%s\" cannot be locked (%s); a second game on it would not be stopped",
+    if (!inUse_) engine::warn("data folder \"%s\" cannot be locked (%s); a second game on it would not be stopped",
                              dataDir_.c_str(), std::strerror(errno));
 }
 

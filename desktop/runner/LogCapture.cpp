@@ -1,18 +1,17 @@
 #include "LogCapture.h"
 
-#include <engine/Log.h>
-
 #include <cstdio>
 
 namespace runner {
 
-LogCapture::LogCapture(std::shared_ptr<Recordings> into) {
-    engine::setLogSink([into](const std::string& line) {
+LogCapture::LogCapture(std::shared_ptr<Recordings> into, engine::LevelledLogSink echo) {
+    engine::setLevelledLogSink([into, echo = std::move(echo)](engine::LogLevel level, const std::string& line) {
         into->logLines.push_back(line);
-        std::fprintf(stderr, "%s\n", line.c_str());
+        if (echo) echo(level, line);
+        else std::fprintf(stderr, "%s\n", line.c_str());
     });
 }
 
-LogCapture::~LogCapture() { engine::setLogSink({}); }
+LogCapture::~LogCapture() { engine::setLevelledLogSink({}); }
 
 } // namespace runner

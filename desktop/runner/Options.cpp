@@ -17,7 +17,7 @@ std::string defaultDataDir(std::string (*env)(const char*)) {
 } // namespace
 
 std::string usage() {
-    return "usage: myvum [--assets DIR] [--data-dir DIR] [--lang CODE] [--headless] [--script FILE|-]\n";
+    return "usage: myvum [--assets DIR] [--data-dir DIR] [--lang CODE] [--headless] [--script FILE|-] [--verbose]\n";
 }
 
 OptionsResult parseOptions(const std::vector<std::string>& args, std::string (*env)(const char*)) {
@@ -36,6 +36,7 @@ OptionsResult parseOptions(const std::vector<std::string>& args, std::string (*e
         else if (a == "--lang") value(r.options.language);
         else if (a == "--script") value(r.options.script);
         else if (a == "--headless") r.options.headless = true;
+        else if (a == "--verbose") r.options.verbose = true;
         else if (a == "--help" || a == "-h") r.help = true;
         else r.error = "unknown option " + a;
         if (r.error) return r;

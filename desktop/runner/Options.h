@@ -11,6 +11,7 @@ struct Options {
     std::string dataDir;         // store and written files
     std::string language = "en";
     bool headless = false;
+    bool verbose = false;        // the window prints every log line, not only warnings
     std::string script;          // "-" for standard input
 };
 

@@ -46,7 +46,7 @@ public:
 private:
     void lookUp(const std::string& file) {
         if (engine::Director::get().files().fullPath(file).empty() && reported_.insert(file).second)
-            engine::log("audio: missing \"%s\", skipped", file.c_str());
+            engine::warn("audio: missing \"%s\", skipped", file.c_str());
     }
     std::set<std::string> reported_;
 };
@@ -70,7 +70,7 @@ void installPlatformServices(const SessionConfig& config, std::shared_ptr<Record
     // Said once here: every lookup after this quietly falls through to the other folders.
     std::error_code ec;
     if (!assetDir.empty() && !std::filesystem::is_directory(assetDir, ec))
-        engine::log("files: asset folder \"%s\" not found; assets come from the other folders (the placeholder pack)",
+        engine::warn("files: asset folder \"%s\" not found; assets come from the other folders (the placeholder pack)",
                     assetDir.c_str());
     auto files = std::make_unique<engine::FileSystem>();
     files->setAssetRoots(roots);

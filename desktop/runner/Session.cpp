@@ -39,7 +39,7 @@ private:
 } // namespace
 
 Session::Session(SessionConfig config)
-    : config_(std::move(config)), recordings_(std::make_shared<Recordings>()), logCapture_(recordings_) {
+    : config_(std::move(config)), recordings_(std::make_shared<Recordings>()), logCapture_(recordings_, config_.logOutput) {
     std::error_code ignored;
     std::filesystem::create_directories(config_.dataDir, ignored);
     engine::Director::reset();

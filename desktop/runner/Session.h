@@ -31,6 +31,9 @@ struct SessionConfig {
     bool headless = true;
     // Where the settings read their MYVUM_* overrides (tests replace it).
     engine::Settings::Environment environment = engine::Settings::processEnvironment();
+    // Where the log lines go besides the recordings (the window's console and log file); empty:
+    // every line to stderr.
+    engine::LevelledLogSink logOutput;
 };
 
 class Session {

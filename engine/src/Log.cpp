@@ -6,8 +6,8 @@
 
 namespace engine {
 namespace {
-LogSink& sink() {
-    static LogSink s;
+LevelledLogSink& sink() {
+    static LevelledLogSink s;
     return s;
 }
 
@@ -22,20 +22,36 @@ std::string bounded(std::string line) {
     line += format("... (%zu bytes)", total);
     return line;
 }
+
+void write(LogLevel level, const char* format, va_list args) {
+    std::string line = bounded(vformat(format, args));
+    if (sink()) {
+        sink()(level, line);
+    } else {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+}
 } // namespace
 
-void setLogSink(LogSink s) { sink() = std::move(s); }
+void setLevelledLogSink(LevelledLogSink s) { sink() = std::move(s); }
+
+void setLogSink(LogSink s) {
+    if (!s) return setLevelledLogSink({});
+    setLevelledLogSink([s = std::move(s)](LogLevel, const std::string& line) { s(line); });
+}
 
 void log(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::string line = bounded(vformat(format, args));
+    write(LogLevel::Info, format, args);
     va_end(args);
-    if (sink()) {
-        sink()(line);
-    } else {
-        std::fprintf(stderr, "%s\n", line.c_str());
-    }
+}
+
+void warn(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    write(LogLevel::Warning, format, args);
+    va_end(args);
 }
 
 } // namespace engine

@@ -120,6 +120,8 @@ TEST(CommandLine, ReadsOptionsAndDefaultsTheDataFolder) {
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.script, "-");
     EXPECT_EQ(r.options.dataDir, "/home/p/.local/share/myvum");
+    EXPECT_FALSE(r.options.verbose);
+    EXPECT_TRUE(runner::parseOptions({"--verbose"}, fakeEnv).options.verbose);
     EXPECT_EQ(runner::parseOptions({}, xdgEnv).options.dataDir, "/xdg/myvum");
     EXPECT_EQ(runner::parseOptions({"--data-dir", "/d"}, xdgEnv).options.dataDir, "/d");
     EXPECT_EQ(runner::parseOptions({}, dataDirEnv).options.dataDir, "/set");

@@ -37,7 +37,7 @@ void FileSystem::setAssetRoots(std::vector<std::string> roots) {
 std::string FileSystem::fullPath(const std::string& name) {
     if (auto it = cache_.find(name); it != cache_.end()) return it->second;
     if (!staysInside(name)) {
-        log("files: refused asset name \"%s\" (absolute or leaves the asset folders)", name.c_str());
+        warn("files: refused asset name \"%s\" (absolute or leaves the asset folders)", name.c_str());
         return {};
     }
     for (const auto& root : roots_) {
@@ -57,7 +57,7 @@ std::optional<std::string> FileSystem::readAsset(const std::string& name) {
     if (path.empty()) return std::nullopt;
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
-        log("files: cannot read \"%s\"", path.c_str());
+        warn("files: cannot read \"%s\"", path.c_str());
         return std::nullopt;
     }
     // In one read of the size the file has (not character by character); a file that grows or
@@ -82,7 +82,7 @@ void FileSystem::setWritablePath(std::string dir) {
     std::error_code ignored;
     if (ec && fs::exists(dir.substr(0, dir.size() - 1), ignored) && !fs::is_directory(dir, ignored))
         ec = std::make_error_code(std::errc::not_a_directory);
-    if (ec) log("files: cannot create the writable folder \"%s\" (%s)", dir.c_str(), ec.message().c_str());
+    if (ec) warn("files: cannot create the writable folder \"%s\" (%s)", dir.c_str(), ec.message().c_str());
     writable_ = std::move(dir);
 }
 

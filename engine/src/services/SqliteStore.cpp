@@ -224,7 +224,7 @@ SqliteStore::SqliteStore(std::string path, int busyTimeoutMs) : path_(std::move(
     if (first.corrupt) {
         movedAside_ = moveAside();
         if (!movedAside_.empty()) {
-            log("store: \"%s\" cannot be read as a store (%s); moved aside to \"%s\", starting empty",
+            warn("store: \"%s\" cannot be read as a store (%s); moved aside to \"%s\", starting empty",
                 path_.c_str(), first.reason.c_str(), movedAside_.c_str());
             Attempt fresh = open(path_);
             if (fresh.ok) return;
@@ -299,10 +299,10 @@ void SqliteStore::runInMemory(const std::string& reason, bool seed) {
     onDisk_ = false;
     values_.clear();
     if (seed && copyFrom(path_))
-        log("store: \"%s\" cannot be written (%s); left as it is, its values are shown, and this run's changes are "
+        warn("store: \"%s\" cannot be written (%s); left as it is, its values are shown, and this run's changes are "
             "kept in memory only and not saved", path_.c_str(), reason.c_str());
     else
-        log("store: \"%s\" cannot be opened (%s); left as it is, and this run's values are kept in memory only",
+        warn("store: \"%s\" cannot be opened (%s); left as it is, and this run's values are kept in memory only",
             path_.c_str(), reason.c_str());
 }
 
@@ -398,7 +398,7 @@ void SqliteStore::catchUp() {
     // Asked again at the next read; said once until it works again.
     watch_->forget();
     if (!std::exchange(catchUpFailing_, true))
-        log("store: cannot read what another process wrote to \"%s\" (%s); showing what was read before",
+        warn("store: cannot read what another process wrote to \"%s\" (%s); showing what was read before",
             path_.c_str(), describe(db_, rc).c_str());
 }
 
@@ -414,13 +414,13 @@ void SqliteStore::begin() {
     std::string reason;
     // IMMEDIATE: the write lock is taken here, waiting for another process's commit if need be.
     if (exec(db_, "BEGIN IMMEDIATE", &reason) != SQLITE_OK) {
-        log("store: cannot start a write (%s)", reason.c_str());
+        warn("store: cannot start a write (%s)", reason.c_str());
         return;
     }
     inTransaction_ = true;
     // Another process may have committed between the caller's look and the lock.
     if (int rc = catchUpInTransaction(); rc != SQLITE_OK)
-        log("store: cannot read what another process wrote to \"%s\" (%s)", path_.c_str(), describe(db_, rc).c_str());
+        warn("store: cannot read what another process wrote to \"%s\" (%s)", path_.c_str(), describe(db_, rc).c_str());
 }
 
 void SqliteStore::stopWriting(const std::string& reason) {
@@ -429,7 +429,7 @@ void SqliteStore::stopWriting(const std::string& reason) {
     close();
     values_ = std::move(kept);
     onDisk_ = false;
-    log("store: \"%s\" cannot be written (%s); the file keeps what was saved before, and this run's changes are "
+    warn("store: \"%s\" cannot be written (%s); the file keeps what was saved before, and this run's changes are "
         "kept in memory only and not saved", path_.c_str(), reason.c_str());
 }
 
@@ -445,7 +445,7 @@ void SqliteStore::commit() {
         stopWriting(describe(db_, rc));
         return;
     }
-    log("store: flush failed (%s); the unsaved values are dropped", reason.c_str());
+    warn("store: flush failed (%s); the unsaved values are dropped", reason.c_str());
     exec(db_, "ROLLBACK");
     inTransaction_ = false;
     resync();
@@ -476,7 +476,7 @@ void SqliteStore::write(const std::string& key, const Value& value) {
         stopWriting(failure);
         return;
     }
-    log("store: write of \"%s\" failed (%s)", key.c_str(), sqlite3_errmsg(db_));
+    warn("store: write of \"%s\" failed (%s)", key.c_str(), sqlite3_errmsg(db_));
     // Some failures take the whole transaction back with them.
     if (inTransaction_ && sqlite3_get_autocommit(db_)) {
         inTransaction_ = false;
