@@ -3,6 +3,7 @@
 #include <engine/Store.h>
 
 #include "CountingVfs.h"
+#include "InChild.h"
 
 #include <gtest/gtest.h>
 
@@ -57,30 +58,6 @@ protected:
     std::string path_;
     std::vector<std::string> lines_;
 };
-
-// Runs body in a child process and returns what it reports. As root the child first becomes
-// "nobody", so file permissions bind it as they bind a player's process.
-std::string inChild(const std::function<std::string()>& body, bool dropRoot = false) {
-    int fds[2];
-    if (pipe(fds) != 0) return "no pipe";
-    pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        if (dropRoot && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
-        std::string report = body();
-        if (write(fds[1], report.data(), report.size()) != ssize_t(report.size())) _exit(2);
-        _exit(0);
-    }
-    close(fds[1]);
-    std::string report;
-    char buffer[512];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, std::size_t(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed: " + std::to_string(status);
-    return report;
-}
 
 // Starts n children together (they wait on one pipe the parent closes) and returns the exit
 // status of each.

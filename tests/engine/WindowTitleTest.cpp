@@ -2,6 +2,7 @@
 // refuse the store's writes once the home has loaded (the process may grow no file, as under a
 // file-size limit of 0), and the next frame's title says so.
 #include "DesktopWindow.h"
+#include "InChild.h"
 #include "runner/PlaceholderPack.h"
 #include "TempDir.h"
 
@@ -14,8 +15,6 @@
 #include <csignal>
 #include <string>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -63,24 +62,8 @@ std::string titlesWhenTheDiskRefuses(const std::string& dataDir) {
 
 TEST(WindowTitleTest, SaysProgressIsNotSavedOnceTheDiskRefusesAWrite) {
     TempDir data("window-title");
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(fds[0]);
-        std::string report = titlesWhenTheDiskRefuses(data.string());
-        _exit(write(fds[1], report.data(), report.size()) == ssize_t(report.size()) ? 0 : 1);
-    }
-    close(fds[1]);
-    std::string report;
-    char buffer[256];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, std::size_t(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(report, "My Vum | My Vum - progress is not being saved | exit 0");
+    EXPECT_EQ(inChild([&] { return titlesWhenTheDiskRefuses(data.string()); }),
+              "My Vum | My Vum - progress is not being saved | exit 0");
 }
 
 } // namespace
