@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,6 +36,26 @@ TEST(LogTest, LongLinesAreCutAtAWholeCharacterWithTheirSizeNoted) {
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0], c.expected) << "a line of " << c.text.size() << " bytes";
     }
+}
+
+// The level travels beside the line, never in it: a levelled sink sees Info for log() and Warning
+// for warn(), and a plain sink, as scripts and tests use, sees both lines unchanged.
+TEST(LogTest, EachLineCarriesItsLevelBesideItsText) {
+    std::vector<std::pair<engine::LogLevel, std::string>> levelled;
+    engine::setLevelledLogSink([&](engine::LogLevel level, const std::string& line) { levelled.emplace_back(level, line); });
+    engine::log("value of var_get_key is=%d", 0);
+    engine::warn("store: write of \"%s\" failed", "Coins");
+    std::vector<std::string> plain;
+    engine::setLogSink([&](const std::string& line) { plain.push_back(line); });
+    engine::log("info");
+    engine::warn("warning");
+    engine::setLogSink({});
+    const std::vector<std::pair<engine::LogLevel, std::string>> expected = {
+        {engine::LogLevel::Info, "value of var_get_key is=0"},
+        {engine::LogLevel::Warning, "store: write of \"Coins\" failed"},
+    };
+    EXPECT_EQ(levelled, expected);
+    EXPECT_EQ(plain, (std::vector<std::string>{"info", "warning"}));
 }
 
 } // namespace
