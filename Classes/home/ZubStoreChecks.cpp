@@ -16,6 +16,10 @@ constexpr int kTop = std::numeric_limits<int>::max();
 constexpr float kLargestSize = float(potionrules::kMaxSizeSteps) * potionrules::kSizeStep;
 } // namespace
 
+// A key never written reads as the fallback given, whatever it is; a stored value reads the same
+// under both.
+bool isStored(const std::string& key) { return store().getString(key, "0") == store().getString(key, "1"); }
+
 int readIntWithin(const std::string& key, int lo, int hi) {
     const int value = store().getInt(key);
     if (value >= lo && value <= hi) return value;

@@ -32,6 +32,9 @@ int readMeterQuietly(const std::string& key);
 // The coin label's re-read each frame, likewise (the home's start says it and writes it back).
 int readCoinsQuietly();
 
+// Whether the store holds any value under `key`, even one that reads as no number.
+bool isStored(const std::string& key);
+
 // The int of `key` within lo..hi; outside it, the nearest bound.
 int readIntWithin(const std::string& key, int lo, int hi);
 // Whether `value`, read from `key`, lies within lo..hi; when it does not, one log line says the
