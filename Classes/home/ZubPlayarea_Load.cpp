@@ -86,7 +86,7 @@ Time_Away timeAwaySince(const Played_Moment& last, const Played_Moment& now) {
 void ZubPlayarea::Reload_Zub_Save_Data(float) {
     auto& st = store();
 
-    Zub_Level = zubstore::readLevel(zubkeys::level(Zub_Number));
+    Zub_Level = zubstore::readLevelQuietly(zubkeys::level(Zub_Number));
     if (Star_Level_Label) Star_Level_Label->setString(format("%d", Zub_Level));
 
     if (Dust_Sprite) Dust_Sprite->setOpacity(std::uint8_t(zubstore::readDust(zubkeys::dustOpacity(Zub_Number))));

@@ -49,6 +49,7 @@ int readCoinsQuietly() { return std::max(store().getInt(zubkeys::Coins), 0); }
 int readDust(const std::string& key) { return readIntWithin(key, 0, 255); }
 int readCount(const std::string& key) { return readIntWithin(key, 0, kTop); }
 int readLevel(const std::string& key) { return readIntWithin(key, 0, kHighestLevel); }
+int readLevelQuietly(const std::string& key) { return std::clamp(store().getInt(key), 0, kHighestLevel); }
 
 float readSize(const std::string& key) {
     const float value = store().getFloat(key);

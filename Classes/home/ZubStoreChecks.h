@@ -3,13 +3,13 @@
 // edited file): each family of keys is read here against its domain, and a value outside it reads
 // as the nearest bound (or as nothing saved), said in one log line naming the key. Values inside
 // the domain read exactly as stored.
+#include <climits>
 #include <string>
 
 namespace zubstore {
 
-// No play reaches this level (from level 36 a level takes more than 300 star steps); the status
-// bar's star shows it in three digits.
-inline constexpr int kHighestLevel = 999;
+// There is no upper level: the highest is the largest one a level-up can still count past.
+inline constexpr int kHighestLevel = INT_MAX - 1;
 
 // "Coins": 0..INT_MAX.
 int readCoins();
@@ -31,6 +31,8 @@ float readSize(const std::string& key);
 int readMeterQuietly(const std::string& key);
 // The coin label's re-read each frame, likewise (the home's start says it and writes it back).
 int readCoinsQuietly();
+// The load's re-read of the level, likewise (the home's start has said it).
+int readLevelQuietly(const std::string& key);
 
 // Whether the store holds any value under `key`, even one that reads as no number.
 bool isStored(const std::string& key);
