@@ -34,7 +34,7 @@ void park(engine::Node* node) { moveNode(node, kParked, 0); }
 
 } // namespace
 
-bool ZubPlayarea::Is_Panel_Open(const engine::Node* panel) { return panel && panel->positionY() >= 0; }
+bool ZubPlayarea::Is_Panel_Open(const engine::Node* panel) { return panel && panel->positionY() > kParked.y; }
 
 void ZubPlayarea::Open_Panel(engine::Node* panel, float seconds, const char* sound) {
     audio().playEffect(sound);

@@ -47,30 +47,34 @@ TEST_F(ZubBackKeyTest, LeavingSwitchesOffEveryTouchSwallowingLayer) {
     EXPECT_FALSE(home->Loading_Overlay->isSwallowing());
 }
 
-// Any open panel keeps the player in the home; parked ones do not count.
+// Any panel that is not parked away keeps the player in the home: at rest, scrolled down as far as
+// its list goes (the food pages and the potion shop to above -10, the mini-game list to above
+// -30), or still sliding in. Parked ones do not count.
 TEST_F(ZubBackKeyTest, AnOpenPanelKeepsThePlayerInTheHome) {
     struct Case {
         const char* panel;
         engine::Layer* ZubPlayarea::*field;
+        float lowest;   // the lowest y its list scrolls to
     };
     const Case cases[] = {
-        {"food menu", &ZubPlayarea::Food_Menu_Panel}, {"meals", &ZubPlayarea::Meals_Panel},
-        {"drinks", &ZubPlayarea::Drinks_Panel},       {"veggies", &ZubPlayarea::Veggies_Panel},
-        {"sweets", &ZubPlayarea::Sweets_Panel},       {"fruits", &ZubPlayarea::Fruits_Panel},
-        {"identity card", &ZubPlayarea::Zub_Id_Panel}, {"photo", &ZubPlayarea::Photo_Panel},
-        {"potion shop", &ZubPlayarea::Potion_Panel},  {"settings", &ZubPlayarea::Settings_Panel},
-        {"bedroom menu", &ZubPlayarea::Bedroom_Menu_Panel}, {"mini-game list", &ZubPlayarea::Minigame_Panel},
+        {"food menu", &ZubPlayarea::Food_Menu_Panel, 0},       {"meals", &ZubPlayarea::Meals_Panel, -9.5f},
+        {"drinks", &ZubPlayarea::Drinks_Panel, -9.5f},         {"veggies", &ZubPlayarea::Veggies_Panel, -9.5f},
+        {"sweets", &ZubPlayarea::Sweets_Panel, -9.5f},         {"fruits", &ZubPlayarea::Fruits_Panel, -9.5f},
+        {"identity card", &ZubPlayarea::Zub_Id_Panel, 0},      {"photo", &ZubPlayarea::Photo_Panel, 0},
+        {"potion shop", &ZubPlayarea::Potion_Panel, -9.5f},    {"settings", &ZubPlayarea::Settings_Panel, 0},
+        {"bedroom menu", &ZubPlayarea::Bedroom_Menu_Panel, 0}, {"mini-game list", &ZubPlayarea::Minigame_Panel, -29.5f},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.panel);
-        auto* home = openPlayedHome();
-        standInPanel(home->*c.field)->setPosition(0, 0);
-        if (c.field != &ZubPlayarea::Food_Menu_Panel) standInPanel(home->Food_Menu_Panel);   // parked: not open
-        rig_.back();
-        rig_.step();
-        EXPECT_FALSE(home->Is_Leaving_Scene);
-        EXPECT_EQ(this->home(), home);
-    }
+    for (const Case& c : cases)
+        for (const float y : {0.0f, c.lowest, -512.0f}) {
+            SCOPED_TRACE(testing::Message() << c.panel << " at y " << y);
+            auto* home = openPlayedHome();
+            standInPanel(home->*c.field)->setPosition(0, y);
+            if (c.field != &ZubPlayarea::Food_Menu_Panel) standInPanel(home->Food_Menu_Panel);   // parked: not open
+            rig_.back();
+            rig_.step();
+            EXPECT_FALSE(home->Is_Leaving_Scene);
+            EXPECT_EQ(this->home(), home);
+        }
 }
 
 TEST_F(ZubBackKeyTest, ClosetAndDecorationPagesKeepThePlayerInTheHome) {
