@@ -872,9 +872,9 @@ public:
     engine::Layer* Get_View(int view) const;
 
     // --- Panels (ZubPlayarea_Panels.cpp) --------------------------------------------------------
-    // A panel is open while it exists and is not parked away at y -1024: a list scrolled below 0
-    // (the mini-game list reaches -30, the food pages and the potion shop -10) and a panel still
-    // sliding count as open.
+    // A panel is open while it exists and is not parked away: at y 0 or above, or at rest anywhere
+    // above its parked place at y -1024 (a list scrolled down: the mini-game list reaches -30, the
+    // food pages and the potion shop -10). One sliding below 0 is not open.
     static bool Is_Panel_Open(const engine::Node* panel);
     // The shared part of opening a panel: sound, room touches off, panel and backdrop to (0, 0) at
     // once (seconds 0) or by a move, room buttons hidden, room menus off, a swallowing popup on.

@@ -5,6 +5,7 @@
 
 #include <engine/Label.h>
 #include <engine/Menu.h>
+#include <engine/MoveActions.h>
 #include <engine/Scene.h>
 #include <engine/Sprite.h>
 
@@ -47,9 +48,9 @@ TEST_F(ZubBackKeyTest, LeavingSwitchesOffEveryTouchSwallowingLayer) {
     EXPECT_FALSE(home->Loading_Overlay->isSwallowing());
 }
 
-// Any panel that is not parked away keeps the player in the home: at rest, scrolled down as far as
-// its list goes (the food pages and the potion shop to above -10, the mini-game list to above
-// -30), or still sliding in. Parked ones do not count.
+// Any panel that is not parked away keeps the player in the home: at its place, or scrolled down as
+// far as its list goes (the food pages and the potion shop to above -10, the mini-game list to
+// above -30), wherever it rests. Parked ones do not count, nor one sliding out (the next test).
 TEST_F(ZubBackKeyTest, AnOpenPanelKeepsThePlayerInTheHome) {
     struct Case {
         const char* panel;
@@ -65,7 +66,7 @@ TEST_F(ZubBackKeyTest, AnOpenPanelKeepsThePlayerInTheHome) {
         {"bedroom menu", &ZubPlayarea::Bedroom_Menu_Panel, 0}, {"mini-game list", &ZubPlayarea::Minigame_Panel, -29.5f},
     };
     for (const Case& c : cases)
-        for (const float y : {0.0f, c.lowest, -512.0f}) {
+        for (const float y : {0.0f, c.lowest}) {
             SCOPED_TRACE(testing::Message() << c.panel << " at y " << y);
             auto* home = openPlayedHome();
             standInPanel(home->*c.field)->setPosition(0, y);
@@ -75,6 +76,20 @@ TEST_F(ZubBackKeyTest, AnOpenPanelKeepsThePlayerInTheHome) {
             EXPECT_FALSE(home->Is_Leaving_Scene);
             EXPECT_EQ(this->home(), home);
         }
+}
+
+// A panel closed by a slide is on its way out: a back key pressed before it is parked leaves.
+TEST_F(ZubBackKeyTest, APanelSlidingOutNoLongerKeepsThePlayerInTheHome) {
+    auto* home = openPlayedHome();
+    auto* panel = standInPanel(home->Settings_Panel);
+    panel->setPosition(0, 0);
+    panel->runAction(engine::MoveTo::create(0.2f, {0, -1024}));
+    rig_.advance(0.1);
+    ASSERT_LT(panel->positionY(), 0);
+    ASSERT_GT(panel->positionY(), -1024);
+    rig_.back();
+    rig_.step();
+    EXPECT_TRUE(onTitle());
 }
 
 TEST_F(ZubBackKeyTest, ClosetAndDecorationPagesKeepThePlayerInTheHome) {
