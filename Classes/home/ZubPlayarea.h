@@ -77,6 +77,9 @@ public:
     bool hasLoadedPetState() const override { return Is_Pet_State_Loaded; }
     // Writes the pet's meters, dirt and last-played date to the store.
     void Update_Zub_User_Data() override;
+    // Leaving the screen (the back key to the title, the other pet's home, a mini-game over it,
+    // the end of the game) saves as the background does, once the pet is loaded.
+    void onExit() override;
 
     // --- Start-up steps (ZubPlayarea_Start.cpp) -------------------------------------------------
     void Create_Loading_Overlay();
