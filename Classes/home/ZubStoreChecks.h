@@ -4,6 +4,7 @@
 // as the nearest bound (or as nothing saved), said in one log line naming the key. Values inside
 // the domain read exactly as stored.
 #include <climits>
+#include <cstddef>
 #include <string>
 
 namespace zubstore {
@@ -36,6 +37,15 @@ int readLevelQuietly(const std::string& key);
 
 // Whether the store holds any value under `key`, even one that reads as no number.
 bool isStored(const std::string& key);
+
+// The most characters an identity card's box holds.
+inline constexpr std::size_t kLongestCardText = 15;
+// A stored name or birth place: at most kLongestCardText characters (UTF-8, cut at a whole
+// character, a malformed byte counting as one); a longer text is cut, said in one line.
+std::string readCardText(const std::string& key);
+// A stored birth date "%d-%d-%d" (day, month 1..12, year 1..9999) reads as that date written so;
+// a text that is no such date reads as none (""), said in one line. A key never written reads "".
+std::string readBirthDate(const std::string& key);
 
 // The int of `key` within lo..hi; outside it, the nearest bound.
 int readIntWithin(const std::string& key, int lo, int hi);
