@@ -9,7 +9,8 @@
 
 namespace zubstore {
 
-// There is no upper level: the highest is the largest one a level-up can still count past.
+// There is no upper level: a stored level reads as it is up to the largest value whose + 1 cannot
+// overflow, and no level-up goes past it.
 inline constexpr int kHighestLevel = INT_MAX - 1;
 
 // "Coins": 0..INT_MAX.

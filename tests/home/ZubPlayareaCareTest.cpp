@@ -3,6 +3,7 @@
 #include "shell/MainScreen.h"
 
 #include <engine/Director.h>
+#include <engine/Input.h>
 #include <engine/Label.h>
 
 #include <algorithm>
@@ -119,6 +120,7 @@ TEST_F(ZubPlayareaCareTest, ASceneChangeThatEndsTheHomeSavesItOnceLoaded) {
     const Case cases[] = {
         {"to the title before the load", 4.9, [] { engine::Director::get().replaceScene(MainScreen::scene()); }, false},
         {"to the title", 6, [] { engine::Director::get().replaceScene(MainScreen::scene()); }, true},
+        {"by the back key", 6, [] { engine::Director::get().input().backKey(); }, true},
         {"to a new home", 6, [] { ZubPlayarea::Get_new_Zub(); }, true},
     };
     for (const Case& c : cases) {
