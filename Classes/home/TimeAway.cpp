@@ -42,6 +42,19 @@ std::optional<std::time_t> localSeconds(const Played_Moment& m) {
     return seconds;
 }
 
+// What an absence of `minutes` does, and whether the date has moved on since.
+Time_Away awayFor(long long minutes, bool dateMovedOn) {
+    Time_Away away;
+    away.Minutes = minutes > 0 ? minutes : 0;
+    away.Mess = away.Minutes >= kMessAfter;
+    away.Love_Lost = away.Minutes >= kLoveLostAfter;
+    away.Food_Lost = away.Minutes >= kFoodLostAfter;
+    away.Energy_Lost = away.Minutes >= kEnergyLostAfter;
+    away.Tap_Coins = away.Minutes > kTapWindowClosedUpTo;
+    away.Gift_Due = dateMovedOn;
+    return away;
+}
+
 } // namespace
 
 int Days_In_Month(int year, int month) {
@@ -66,15 +79,13 @@ long long Minutes_Between(const Played_Moment& from, const Played_Moment& to) {
 }
 
 Time_Away Measure_Time_Away(const Played_Moment& last, const Played_Moment& now) {
-    Time_Away away;
-    if (!Is_Real_Moment(last) || !Is_Real_Moment(now)) return away;
-    const long long minutes = Minutes_Between(last, now);
-    away.Minutes = minutes > 0 ? minutes : 0;
-    away.Mess = away.Minutes >= kMessAfter;
-    away.Love_Lost = away.Minutes >= kLoveLostAfter;
-    away.Food_Lost = away.Minutes >= kFoodLostAfter;
-    away.Energy_Lost = away.Minutes >= kEnergyLostAfter;
-    away.Tap_Coins = away.Minutes > kTapWindowClosedUpTo;
-    away.Gift_Due = std::tie(now.Year, now.Month, now.Day) > std::tie(last.Year, last.Month, last.Day);
-    return away;
+    if (!Is_Real_Moment(last) || !Is_Real_Moment(now)) return {};
+    return awayFor(Minutes_Between(last, now),
+                   std::tie(now.Year, now.Month, now.Day) > std::tie(last.Year, last.Month, last.Day));
+}
+
+Time_Away Measure_Time_Away_Without_Date(const Played_Moment& now) {
+    if (!Is_Real_Moment(now)) return {};
+    // Measured on the calendar alone: the C library cannot place year 0.
+    return awayFor(civilMinuteOf(now) - civilMinuteOf(Played_Moment{}), true);
 }

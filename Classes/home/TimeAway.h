@@ -39,3 +39,8 @@ long long Minutes_Between(const Played_Moment& from, const Played_Moment& to);
 // after more than 15 minutes; the gift once the date is later than the last-played date. A moment
 // that is not real (a damaged store) counts as no time away.
 Time_Away Measure_Time_Away(const Played_Moment& last, const Played_Moment& now);
+
+// The absence when the store holds no last-played date at all: the keys read 0, a moment on the
+// calendar before every real one, so each rule of a long absence applies, the gift of that day
+// included. No time away when `now` is not real.
+Time_Away Measure_Time_Away_Without_Date(const Played_Moment& now);

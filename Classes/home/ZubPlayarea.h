@@ -77,6 +77,9 @@ public:
     bool hasLoadedPetState() const override { return Is_Pet_State_Loaded; }
     // Writes the pet's meters, dirt and last-played date to the store.
     void Update_Zub_User_Data() override;
+    // Leaving the screen (the back key to the title, the other pet's home, a mini-game over it,
+    // the end of the game) saves as the background does, once the pet is loaded.
+    void onExit() override;
 
     // --- Start-up steps (ZubPlayarea_Start.cpp) -------------------------------------------------
     void Create_Loading_Overlay();
@@ -872,7 +875,9 @@ public:
     engine::Layer* Get_View(int view) const;
 
     // --- Panels (ZubPlayarea_Panels.cpp) --------------------------------------------------------
-    // A panel is open while it exists and stands at y 0 or above.
+    // A panel is open while it exists and is not parked away: at y 0 or above, or at rest anywhere
+    // above its parked place at y -1024 (a list scrolled down: the mini-game list reaches -30, the
+    // food pages and the potion shop -10). One sliding below 0 is not open.
     static bool Is_Panel_Open(const engine::Node* panel);
     // The shared part of opening a panel: sound, room touches off, panel and backdrop to (0, 0) at
     // once (seconds 0) or by a move, room buttons hidden, room menus off, a swallowing popup on.

@@ -4,6 +4,7 @@
 #include "home/ZubNodes.h"
 #include "home/ZubPlayarea.h"
 #include "home/ZubStore.h"
+#include "home/ZubStoreChecks.h"
 #include "home/ZubStoreKeys.h"
 
 #include "shell/QuvMultiLanguageString.h"
@@ -18,7 +19,7 @@
 namespace {
 
 constexpr int kCardZ = 11;
-constexpr int kMaxCharacters = 15;
+constexpr int kMaxCharacters = int(zubstore::kLongestCardText);
 constexpr const char* kHandFont = "Gort's Fair Hand normal.ttf";
 constexpr engine::Color3B kRed{255, 0, 0};
 const engine::Vec2 kShown{0, 0};
@@ -85,8 +86,9 @@ void ZubPlayarea::Create_Zub_Id_Card() {
     Id_Birth_Date_Caption_Label = captionAt("DATE OF BIRTH", 22, {325, 470});
     Id_Birth_Place_Caption_Label = captionAt("BIRTH PLACE", 22, {325, 550});
 
-    const std::string storedName = zubstore::store().getString(zubkeys::name(Zub_Number));
-    const std::string storedPlace = zubstore::store().getString(zubkeys::birthPlace(Zub_Number));
+    // Stored texts are untrusted: each reads as at most what its box holds.
+    const std::string storedName = zubstore::readCardText(zubkeys::name(Zub_Number));
+    const std::string storedPlace = zubstore::readCardText(zubkeys::birthPlace(Zub_Number));
 
     auto editBox = [this](const char* placeholder, engine::Vec2 at) {
         auto* box = engine::EditBox::create({200, 50}, "EDITBOX BG.png");

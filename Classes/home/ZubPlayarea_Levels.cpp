@@ -7,6 +7,7 @@
 #include "home/ZubNodes.h"
 #include "home/ZubPlayarea.h"
 #include "home/ZubStore.h"
+#include "home/ZubStoreChecks.h"
 #include "home/ZubStoreKeys.h"
 
 #include <engine/Audio.h>
@@ -15,6 +16,7 @@
 #include <engine/Label.h>
 #include <engine/MoveActions.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -60,8 +62,9 @@ void setUnlocked(Catalogue_Category& category, std::size_t item, std::size_t col
 void ZubPlayarea::Update_Zub_Level() {
     const int level = Zub_Level;
     const float progress = Star_Step(level, Meter_Percentage(Meter::Star));
-    if (progress <= kFullBar) {
-        Set_Meter_Percentage(Meter::Star, progress);
+    // The highest level is never passed, so counting levels cannot overflow: its bar stays full.
+    if (progress <= kFullBar || level >= zubstore::kHighestLevel) {
+        Set_Meter_Percentage(Meter::Star, std::min(progress, kFullBar));
         Star_Value = Meter_Percentage(Meter::Star);
         zubstore::writeInt(zubkeys::starProgress(Zub_Number), int(Star_Value));
     } else {
@@ -81,7 +84,7 @@ void ZubPlayarea::Update_Zub_Level() {
 
 void ZubPlayarea::Increse_Vum_Level(int add_level) {
     if (add_level != 0) {
-        ++Zub_Level;
+        if (Zub_Level < zubstore::kHighestLevel) ++Zub_Level;
         setText(Star_Level_Label, Zub_Level);
     }
     zubstore::writeInt(zubkeys::level(Zub_Number), Zub_Level);

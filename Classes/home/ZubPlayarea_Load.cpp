@@ -66,12 +66,27 @@ bool isRealLastPlayed(const Played_Moment& m) {
     return true;
 }
 
+// None of the five keys holds anything: they read 0 and the pet ages from that moment.
+bool noLastPlayedStored() {
+    for (const char* key : {zubkeys::DayLastPlayed, zubkeys::MonthLastPlayed, zubkeys::YearLastPlayed,
+                            zubkeys::HourLastPlayed, zubkeys::MinLastPlayed})
+        if (zubstore::isStored(key)) return false;
+    return true;
+}
+
+// The absence the load ages the pet by: from the stored moment, from the zero moment when none is
+// stored, and none for a damaged one.
+Time_Away timeAwaySince(const Played_Moment& last, const Played_Moment& now) {
+    if (noLastPlayedStored()) return Measure_Time_Away_Without_Date(now);
+    return isRealLastPlayed(last) ? Measure_Time_Away(last, now) : Time_Away{};
+}
+
 } // namespace
 
 void ZubPlayarea::Reload_Zub_Save_Data(float) {
     auto& st = store();
 
-    Zub_Level = zubstore::readLevel(zubkeys::level(Zub_Number));
+    Zub_Level = zubstore::readLevelQuietly(zubkeys::level(Zub_Number));
     if (Star_Level_Label) Star_Level_Label->setString(format("%d", Zub_Level));
 
     if (Dust_Sprite) Dust_Sprite->setOpacity(std::uint8_t(zubstore::readDust(zubkeys::dustOpacity(Zub_Number))));
@@ -94,7 +109,7 @@ void ZubPlayarea::Reload_Zub_Save_Data(float) {
     Animate_Meter(Meter::Star, 0, Star_Value, kBarAnimation);
 
     const Played_Moment last{Last_Played_Year, Last_Played_Month, Last_Played_Day, Last_Played_Hour, Last_Played_Minute};
-    const Time_Away away = isRealLastPlayed(last) ? Measure_Time_Away(last, momentOf(*Current_Date)) : Time_Away{};
+    const Time_Away away = timeAwaySince(last, momentOf(*Current_Date));
 
     // Back within a quarter of an hour: the window stays shut until the 600 s reset opens it.
     if (away.Tap_Coins) {

@@ -34,7 +34,13 @@ void park(engine::Node* node) { moveNode(node, kParked, 0); }
 
 } // namespace
 
-bool ZubPlayarea::Is_Panel_Open(const engine::Node* panel) { return panel && panel->positionY() >= 0; }
+// A list scrolled down rests below 0 and is still open; a panel sliding below 0 is on its way in
+// or out and counts as it did.
+bool ZubPlayarea::Is_Panel_Open(const engine::Node* panel) {
+    if (!panel) return false;
+    const float y = panel->positionY();
+    return y >= 0 || (y > kParked.y && panel->numberOfRunningActions() == 0);
+}
 
 void ZubPlayarea::Open_Panel(engine::Node* panel, float seconds, const char* sound) {
     audio().playEffect(sound);

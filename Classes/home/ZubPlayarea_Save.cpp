@@ -132,6 +132,14 @@ bool ZubPlayarea::Is_Meter_Animating(Meter meter) const {
 // The pet's own values, never what a bar shows half-way through an animation.
 void ZubPlayarea::Update_Zub_User_Data() { Write_Zub_State(Star_Value, Love_Value, Energy_Value, Food_Value); }
 
+// The 10 s save leaves up to ten seconds of care unsaved; whatever takes the home off the screen
+// keeps them. A home under a mini-game saved as the game came over it and stays off the screen
+// until it is back, so nothing of it overwrites what the game stored (a retry's energy).
+void ZubPlayarea::onExit() {
+    if (Is_Pet_State_Loaded) Update_Zub_User_Data();
+    engine::Layer::onExit();
+}
+
 // The last-played keys hold the moment this home loaded, written unchanged by every save: the
 // daily gift and the ageing of the next load count from it, so neither a session across midnight
 // nor hours spent in the background are lost to a later save.

@@ -217,7 +217,7 @@ void ZubPlayarea::Schedule_Start_Steps() {
     schedule(&ZubPlayarea::Apply_Scale_Effect, 7.0f);
     scheduleOnce(&ZubPlayarea::SetTouchEnable, 7.0f);
 
-    if (Birth_Date_Label) Birth_Date_Label->setString(store().getString(zubkeys::birthDate(Zub_Number)));
+    if (Birth_Date_Label) Birth_Date_Label->setString(zubstore::readBirthDate(zubkeys::birthDate(Zub_Number)));
 
     schedule(&ZubPlayarea::Coin_Display, 0.0f);
 }

@@ -134,5 +134,6 @@ void ZubPlayarea::Save_Second_Zub_Birth_Date() {
                   Current_Date->getYear());
     zubstore::writeString(zubkeys::birthDate(2), date);
     zubstore::writeBool(zubkeys::NewZubIdSaved, true);
-    if (Birth_Date_Label) Birth_Date_Label->setString(store().getString(zubkeys::birthDate(Zub_Number)));
+    // The first pet's date, read at the start, stays as it is.
+    if (Birth_Date_Label && Zub_Number == 2) Birth_Date_Label->setString(date);
 }

@@ -1,9 +1,11 @@
 #include "home/ZubStoreChecks.h"
 
 #include "home/PotionRules.h"
+#include "home/TimeAway.h"
 #include "home/ZubStore.h"
 #include "home/ZubStoreKeys.h"
 
+#include <engine/Format.h>
 #include <engine/Log.h>
 
 #include <algorithm>
@@ -15,6 +17,10 @@ namespace {
 constexpr int kTop = std::numeric_limits<int>::max();
 constexpr float kLargestSize = float(potionrules::kMaxSizeSteps) * potionrules::kSizeStep;
 } // namespace
+
+// A key never written reads as the fallback given, whatever it is; a stored value reads the same
+// under both.
+bool isStored(const std::string& key) { return store().getString(key, "0") == store().getString(key, "1"); }
 
 int readIntWithin(const std::string& key, int lo, int hi) {
     const int value = store().getInt(key);
@@ -45,6 +51,7 @@ int readCoinsQuietly() { return std::max(store().getInt(zubkeys::Coins), 0); }
 int readDust(const std::string& key) { return readIntWithin(key, 0, 255); }
 int readCount(const std::string& key) { return readIntWithin(key, 0, kTop); }
 int readLevel(const std::string& key) { return readIntWithin(key, 0, kHighestLevel); }
+int readLevelQuietly(const std::string& key) { return std::clamp(store().getInt(key), 0, kHighestLevel); }
 
 float readSize(const std::string& key) {
     const float value = store().getFloat(key);
@@ -52,6 +59,64 @@ float readSize(const std::string& key) {
     const float read = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, kLargestSize);
     engine::log("store: \"%s\" holds %g, out of 0..%g; read as %g", key.c_str(), double(value), double(kLargestSize),
                 double(read));
+    return read;
+}
+
+namespace {
+
+// Bytes of the UTF-8 character that starts at `at`: its lead byte's length when every byte that
+// should follow does; else 1, a malformed byte standing for itself.
+std::size_t characterBytes(const std::string& text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 1;
+    if (at + length > text.size()) return 1;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 1;
+    return length;
+}
+
+// Reads the digits at `at` into `value`; false when there are none or they pass the last year.
+bool readDatePart(const std::string& text, std::size_t& at, int& value) {
+    const std::size_t start = at;
+    value = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+        value = value * 10 + (text[at] - '0');
+        if (value > kLastYear) return false;
+        ++at;
+    }
+    return at > start;
+}
+
+} // namespace
+
+std::string readCardText(const std::string& key) {
+    const std::string text = store().getString(key);
+    std::size_t bytes = 0, characters = 0;
+    while (bytes < text.size() && characters < kLongestCardText) {
+        bytes += characterBytes(text, bytes);
+        ++characters;
+    }
+    if (bytes == text.size()) return text;
+    engine::log("store: \"%s\" holds %zu bytes, more than %zu characters; read as its first %zu", key.c_str(),
+                text.size(), kLongestCardText, kLongestCardText);
+    return text.substr(0, bytes);
+}
+
+std::string readBirthDate(const std::string& key) {
+    const std::string text = store().getString(key);
+    if (text.empty()) return text;
+    std::size_t at = 0;
+    int day = 0, month = 0, year = 0;
+    const bool date = readDatePart(text, at, day) && at < text.size() && text[at++] == '-' &&
+                      readDatePart(text, at, month) && at < text.size() && text[at++] == '-' &&
+                      readDatePart(text, at, year) && at == text.size() && year >= kFirstYear && month >= 1 &&
+                      month <= 12 && day >= 1 && day <= Days_In_Month(year, month - 1);
+    if (!date) {
+        engine::log("store: \"%s\" holds %zu bytes, not a date; read as none", key.c_str(), text.size());
+        return {};
+    }
+    const std::string read = engine::format("%d-%d-%d", day, month, year);
+    if (read != text) engine::log("store: \"%s\" holds a date written otherwise; read as \"%s\"", key.c_str(), read.c_str());
     return read;
 }
 

@@ -3,13 +3,15 @@
 // edited file): each family of keys is read here against its domain, and a value outside it reads
 // as the nearest bound (or as nothing saved), said in one log line naming the key. Values inside
 // the domain read exactly as stored.
+#include <climits>
+#include <cstddef>
 #include <string>
 
 namespace zubstore {
 
-// No play reaches this level (from level 36 a level takes more than 300 star steps); the status
-// bar's star shows it in three digits.
-inline constexpr int kHighestLevel = 999;
+// There is no upper level: a stored level reads as it is up to the largest value whose + 1 cannot
+// overflow, and no level-up goes past it.
+inline constexpr int kHighestLevel = INT_MAX - 1;
 
 // "Coins": 0..INT_MAX.
 int readCoins();
@@ -31,6 +33,20 @@ float readSize(const std::string& key);
 int readMeterQuietly(const std::string& key);
 // The coin label's re-read each frame, likewise (the home's start says it and writes it back).
 int readCoinsQuietly();
+// The load's re-read of the level, likewise (the home's start has said it).
+int readLevelQuietly(const std::string& key);
+
+// Whether the store holds any value under `key`, even one that reads as no number.
+bool isStored(const std::string& key);
+
+// The most characters an identity card's box holds.
+inline constexpr std::size_t kLongestCardText = 15;
+// A stored name or birth place: at most kLongestCardText characters (UTF-8, cut at a whole
+// character, a malformed byte counting as one); a longer text is cut, said in one line.
+std::string readCardText(const std::string& key);
+// A stored birth date "%d-%d-%d" (day, month 1..12, year 1..9999) reads as that date written so;
+// a text that is no such date reads as none (""), said in one line. A key never written reads "".
+std::string readBirthDate(const std::string& key);
 
 // The int of `key` within lo..hi; outside it, the nearest bound.
 int readIntWithin(const std::string& key, int lo, int hi);

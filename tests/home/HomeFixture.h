@@ -70,6 +70,14 @@ protected:
         return home();
     }
 
+    // Ends the running home as a scene change does (so it saves into the store it ran on): a test
+    // then seeds the store for its next home without the last one saving over the seed.
+    void endHome() {
+        if (!home()) return;
+        rig_.director().replaceScene(engine::Scene::create());
+        rig_.step();
+    }
+
     ZubPlayarea* home() const {
         auto* scene = rig_.runningScene();
         return scene ? dynamic_cast<ZubPlayarea*>(scene->childByTag(ZubPlayarea::kTag)) : nullptr;

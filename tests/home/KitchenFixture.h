@@ -94,6 +94,7 @@ protected:
 
     // A fresh, empty store for the next home a table of cases opens.
     void freshStore() {
+        endHome();
         auto store = std::make_unique<OrderedStore>();
         store_ = store.get();
         rig_.director().setStore(std::move(store));

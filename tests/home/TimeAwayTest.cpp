@@ -105,6 +105,19 @@ TEST(TimeAwayTest, AMomentThatIsNotARealDateIsNoTimeAway) {
     EXPECT_TRUE(Measure_Time_Away({2024, 1, 29, 9, 0}, now).Love_Lost);
 }
 
+// No date stored at all: the keys read 0, so every hour of any day is a long absence.
+TEST(TimeAwayTest, WithoutAStoredDateEveryRuleOfALongAbsenceApplies) {
+    for (const Played_Moment& now : {Played_Moment{2024, 2, 5, 15, 10}, Played_Moment{2024, 2, 5, 0, 10},
+                                     Played_Moment{1, 0, 1, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << now.Year << " " << now.Hour << ":" << now.Minute);
+        const Time_Away away = Measure_Time_Away_Without_Date(now);
+        EXPECT_GT(away.Minutes, 24 * 60);
+        EXPECT_TRUE(away.Mess && away.Love_Lost && away.Food_Lost && away.Energy_Lost && away.Tap_Coins && away.Gift_Due);
+    }
+    const Time_Away unreal = Measure_Time_Away_Without_Date({2024, 2, 5, 24, 0});
+    EXPECT_FALSE(unreal.Mess || unreal.Love_Lost || unreal.Tap_Coins || unreal.Gift_Due);
+}
+
 TEST(TimeAwayTest, ClockChangesAreNoTimeAway) {
     TimeZone zone("America/New_York");
     // Spring: at 02:00 on 10 March 2024 the clocks go to 03:00, so 01:59 to 03:01 is two minutes.

@@ -5,6 +5,7 @@
 
 #include <engine/Label.h>
 #include <engine/Menu.h>
+#include <engine/MoveActions.h>
 #include <engine/Scene.h>
 #include <engine/Sprite.h>
 
@@ -47,30 +48,48 @@ TEST_F(ZubBackKeyTest, LeavingSwitchesOffEveryTouchSwallowingLayer) {
     EXPECT_FALSE(home->Loading_Overlay->isSwallowing());
 }
 
-// Any open panel keeps the player in the home; parked ones do not count.
+// Any panel that is not parked away keeps the player in the home: at its place, or scrolled down as
+// far as its list goes (the food pages and the potion shop to above -10, the mini-game list to
+// above -30), wherever it rests. Parked ones do not count, nor one sliding out (the next test).
 TEST_F(ZubBackKeyTest, AnOpenPanelKeepsThePlayerInTheHome) {
     struct Case {
         const char* panel;
         engine::Layer* ZubPlayarea::*field;
+        float lowest;   // the lowest y its list scrolls to
     };
     const Case cases[] = {
-        {"food menu", &ZubPlayarea::Food_Menu_Panel}, {"meals", &ZubPlayarea::Meals_Panel},
-        {"drinks", &ZubPlayarea::Drinks_Panel},       {"veggies", &ZubPlayarea::Veggies_Panel},
-        {"sweets", &ZubPlayarea::Sweets_Panel},       {"fruits", &ZubPlayarea::Fruits_Panel},
-        {"identity card", &ZubPlayarea::Zub_Id_Panel}, {"photo", &ZubPlayarea::Photo_Panel},
-        {"potion shop", &ZubPlayarea::Potion_Panel},  {"settings", &ZubPlayarea::Settings_Panel},
-        {"bedroom menu", &ZubPlayarea::Bedroom_Menu_Panel}, {"mini-game list", &ZubPlayarea::Minigame_Panel},
+        {"food menu", &ZubPlayarea::Food_Menu_Panel, 0},       {"meals", &ZubPlayarea::Meals_Panel, -9.5f},
+        {"drinks", &ZubPlayarea::Drinks_Panel, -9.5f},         {"veggies", &ZubPlayarea::Veggies_Panel, -9.5f},
+        {"sweets", &ZubPlayarea::Sweets_Panel, -9.5f},         {"fruits", &ZubPlayarea::Fruits_Panel, -9.5f},
+        {"identity card", &ZubPlayarea::Zub_Id_Panel, 0},      {"photo", &ZubPlayarea::Photo_Panel, 0},
+        {"potion shop", &ZubPlayarea::Potion_Panel, -9.5f},    {"settings", &ZubPlayarea::Settings_Panel, 0},
+        {"bedroom menu", &ZubPlayarea::Bedroom_Menu_Panel, 0}, {"mini-game list", &ZubPlayarea::Minigame_Panel, -29.5f},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.panel);
-        auto* home = openPlayedHome();
-        standInPanel(home->*c.field)->setPosition(0, 0);
-        if (c.field != &ZubPlayarea::Food_Menu_Panel) standInPanel(home->Food_Menu_Panel);   // parked: not open
-        rig_.back();
-        rig_.step();
-        EXPECT_FALSE(home->Is_Leaving_Scene);
-        EXPECT_EQ(this->home(), home);
-    }
+    for (const Case& c : cases)
+        for (const float y : {0.0f, c.lowest}) {
+            SCOPED_TRACE(testing::Message() << c.panel << " at y " << y);
+            auto* home = openPlayedHome();
+            standInPanel(home->*c.field)->setPosition(0, y);
+            if (c.field != &ZubPlayarea::Food_Menu_Panel) standInPanel(home->Food_Menu_Panel);   // parked: not open
+            rig_.back();
+            rig_.step();
+            EXPECT_FALSE(home->Is_Leaving_Scene);
+            EXPECT_EQ(this->home(), home);
+        }
+}
+
+// A panel closed by a slide is on its way out: a back key pressed before it is parked leaves.
+TEST_F(ZubBackKeyTest, APanelSlidingOutNoLongerKeepsThePlayerInTheHome) {
+    auto* home = openPlayedHome();
+    auto* panel = standInPanel(home->Settings_Panel);
+    panel->setPosition(0, 0);
+    panel->runAction(engine::MoveTo::create(0.2f, {0, -1024}));
+    rig_.advance(0.1);
+    ASSERT_LT(panel->positionY(), 0);
+    ASSERT_GT(panel->positionY(), -1024);
+    rig_.back();
+    rig_.step();
+    EXPECT_TRUE(onTitle());
 }
 
 TEST_F(ZubBackKeyTest, ClosetAndDecorationPagesKeepThePlayerInTheHome) {

@@ -7,6 +7,8 @@
 #include <engine/RenderTexture.h>
 
 #include <algorithm>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -76,6 +78,52 @@ TEST_F(ZubIdCardTest, TheCardShowsTheCurrentPet) {
     typeInto(home->Name_Edit_Box, "2", false);
     EXPECT_EQ(store_->getString("ZUB_2_NAME"), "TWO2");
     EXPECT_EQ(store_->getString("ZUB_1_NAME"), "ONE");
+}
+
+// Stored texts are untrusted: a name or birth place reads as at most the 15 characters its box
+// holds, cut at a whole character, and the birth date as the date it holds; each text that does
+// not read as stored is named in one log line.
+TEST_F(ZubIdCardTest, StoredTextsReadAsWhatTheirBoxesHold) {
+    std::string fourBytes;   // U+1F600, 100,000 times
+    for (int i = 0; i < 100000; ++i) fourBytes += "\xF0\x9F\x98\x80";
+    struct Case {
+        const char* what;
+        std::string name, place, date;
+        std::string nameShown, placeShown, dateShown;
+    };
+    const Case cases[] = {
+        {"as typed", "BOBO", "ABCDEFGHIJKLMNO", "5-3-2024", "BOBO", "ABCDEFGHIJKLMNO", "5-3-2024"},
+        {"100,000 characters", std::string(100000, 'N'), fourBytes, std::string(100000, '1'), std::string(15, 'N'),
+         fourBytes.substr(0, 15 * 4), ""},
+        {"cut inside a character", "ABCDEFGHIJKLMN\xC3\xA9Z", "ABCDEFGHIJKLMN\xE2\x82", "31-2-2024",
+         "ABCDEFGHIJKLMN\xC3\xA9", "ABCDEFGHIJKLMN\xE2", ""},
+        {"a date written otherwise", "", "", "05-03-2024", "VUM", "VUMLAND", "5-3-2024"},
+        {"no date", "", "", "abc", "VUM", "VUMLAND", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store_->setString("ZUB_1_NAME", c.name);
+        store_->setString("ZUB_1_BIRTH_PLACE", c.place);
+        store_->setString("ZUB_1_BDATE", c.date);
+        const std::size_t before = rig_.logLines().size();
+        openPet();
+        auto* home = this->home();
+        EXPECT_EQ(home->Name_Edit_Box->text(), c.nameShown);
+        EXPECT_EQ(home->Id_Name_Value_Label->string(), c.nameShown);
+        EXPECT_EQ(home->Birth_Place_Edit_Box->text(), c.placeShown);
+        EXPECT_EQ(home->Id_Place_Value_Label->string(), c.placeShown);
+        EXPECT_EQ(home->Birth_Date_Label->string(), c.dateShown);
+        for (const auto& [key, stored, shown] : {std::tuple{"ZUB_1_NAME", &c.name, &c.nameShown},
+                                                 std::tuple{"ZUB_1_BIRTH_PLACE", &c.place, &c.placeShown},
+                                                 std::tuple{"ZUB_1_BDATE", &c.date, &c.dateShown}}) {
+            const auto lines = std::count_if(rig_.logLines().begin() + std::ptrdiff_t(before), rig_.logLines().end(),
+                                             [key = std::string(key)](const std::string& line) {
+                                                 return line.find("store: \"" + key + "\" holds") != std::string::npos;
+                                             });
+            const bool readAsStored = stored->empty() || *stored == *shown;
+            EXPECT_EQ(lines, readAsStored ? 0 : 1) << key;
+        }
+    }
 }
 
 TEST_F(ZubIdCardTest, EitherArrowTogglesThePetShownAndTheTickMarksTheCurrentOne) {

@@ -7,6 +7,8 @@
 #include <engine/Sprite.h>
 
 #include <algorithm>
+#include <climits>
+#include <string>
 #include <initializer_list>
 
 namespace {
@@ -198,6 +200,41 @@ TEST_F(ZubLevelsTest, TheTrampolineOpensAtLevelFifteenOnTheLevelUpAndAfterAResta
         EXPECT_EQ(restarted->Gameroom_Lock_Sprite->isVisible(), !c.open);
         EXPECT_EQ(restarted->Gameroom_Lock_Label->string(), "15");
     }
+}
+
+// There is no upper level: a stored level reads as it is up to the highest one a level-up can
+// still count past, a star step writes it back unchanged, and a level beyond is said once.
+TEST_F(ZubLevelsTest, AHighLevelReadsAsStoredAndSurvivesAStarStep) {
+    struct Case {
+        int stored, read;
+        std::size_t lines;
+    };
+    for (const Case& c : {Case{1000, 1000, 0}, Case{123456789, 123456789, 0}, Case{INT_MAX, INT_MAX - 1, 1}}) {
+        SCOPED_TRACE(c.stored);
+        freshStore();
+        const std::size_t before = rig_.logLines().size();
+        auto* home = openKitchen({.level = c.stored, .star = 50});
+        const auto lines = std::count_if(rig_.logLines().begin() + std::ptrdiff_t(before), rig_.logLines().end(),
+                                         [](const std::string& line) { return line.find("\"ZUB_1_LEVEL\"") != std::string::npos; });
+        EXPECT_EQ(std::size_t(lines), c.lines);
+        EXPECT_EQ(home->Zub_Level, c.read);
+        EXPECT_EQ(text(home->Star_Level_Label), std::to_string(c.read));
+        home->Update_Zub_Level();
+        EXPECT_EQ(stored("ZUB_1_LEVEL"), c.read);
+        EXPECT_EQ(text(home->Level_Up_Level_Label), std::to_string(c.read));
+    }
+}
+
+// The highest level keeps a full bar: no level-up counts past it, by star or by potion.
+TEST_F(ZubLevelsTest, TheHighestLevelKeepsAFullBar) {
+    auto* home = openKitchen({.food = 95, .level = INT_MAX - 1, .star = 100});
+    home->Update_Zub_Level();
+    EXPECT_EQ(home->Zub_Level, INT_MAX - 1);
+    EXPECT_EQ(stored("ZUB_1_STAR_PROGRESS"), 100);
+    EXPECT_LT(home->Level_Up_Panel->position().y, 0);
+    home->Increse_Vum_Level(1);
+    EXPECT_EQ(stored("ZUB_1_LEVEL"), INT_MAX - 1);
+    EXPECT_EQ(text(home->Star_Level_Label), std::to_string(INT_MAX - 1));
 }
 
 TEST_F(ZubLevelsTest, OkClosesThePopupAndCatchesUpBehindTheCover) {

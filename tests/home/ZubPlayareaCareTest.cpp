@@ -1,5 +1,9 @@
 #include "HomeFixture.h"
 
+#include "shell/MainScreen.h"
+
+#include <engine/Director.h>
+#include <engine/Input.h>
 #include <engine/Label.h>
 
 #include <algorithm>
@@ -10,6 +14,7 @@ namespace {
 class ZubPlayareaCareTest : public HomeFixture {
 protected:
     void seedPlayed(int day, int hour, int minute, int love, int food, int energy) {
+        endHome();
         store_->setBool("Is_First_Run_Done", true);
         store_->setBool("NEW_ZUB_ID_SAVED", true);
         store_->setInt("CURRENT_ZUB_NUMBER", 1);
@@ -101,6 +106,37 @@ TEST_F(ZubPlayareaCareTest, SavesEveryTenSecondsWithTheMomentOfTheLoad) {
     EXPECT_EQ(std::count(store_->writes.begin(), store_->writes.end(), "MIN_LAST_PLAYED"), 6);
     EXPECT_EQ(stored("HOUR_LAST_PLAYED"), 21);
     EXPECT_EQ(stored("MIN_LAST_PLAYED"), 47);
+}
+
+// Whatever scene change ends the home saves the care shown since the last 10 s save, as the
+// background does; a home that has not loaded the pet yet holds placeholders and saves nothing.
+TEST_F(ZubPlayareaCareTest, ASceneChangeThatEndsTheHomeSavesItOnceLoaded) {
+    struct Case {
+        const char* name;
+        double seconds;   // from the home's start to the change
+        void (*change)();
+        bool saved;
+    };
+    const Case cases[] = {
+        {"to the title before the load", 4.9, [] { engine::Director::get().replaceScene(MainScreen::scene()); }, false},
+        {"to the title", 6, [] { engine::Director::get().replaceScene(MainScreen::scene()); }, true},
+        {"by the back key", 6, [] { engine::Director::get().input().backKey(); }, true},
+        {"to a new home", 6, [] { ZubPlayarea::Get_new_Zub(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seedPlayed(5, 21, 40, 70, 60, 80);
+        auto* home = openHome();
+        rig_.advance(c.seconds);
+        home->Dust_Sprite->setOpacity(100);
+        home->Set_Meter_Percentage(ZubPlayarea::Meter::Food, 90);
+        c.change();
+        rig_.step();
+        ASSERT_NE(this->home(), home);
+        EXPECT_EQ(stored("ZUB_1_FOOD_PROGRESS"), c.saved ? 90 : 60);
+        EXPECT_EQ(stored("ZUB_1_DUST_OPACITY"), c.saved ? 100 : 40);
+        EXPECT_EQ(stored("ZUB_1_LOVE_PROGRESS"), 70);
+    }
 }
 
 TEST_F(ZubPlayareaCareTest, PayingTapsRewardLoveUpToSixtyAndKeepIt) {

@@ -47,8 +47,9 @@ class ZubPurchaseKillTest : public KitchenFixture {
 protected:
     ZubPurchaseKillTest() { install({}); }
 
-    // The next start's store: what the file held.
+    // The next start's store: what the file held. The killed home's own store gets its last save.
     void install(const Snapshot& held) {
+        endHome();
         auto store = std::make_unique<CommitLog>();
         for (const auto& [key, value] : held)
             std::visit(

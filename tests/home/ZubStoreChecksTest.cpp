@@ -33,6 +33,8 @@ TEST(ZubStoreChecksTest, IntsReadWithinTheirDomainAndALineNamesAKeyOutsideIt) {
         {"ZUB_1_FOOD_CART_0", zubstore::readCount, INT_MAX, INT_MAX},
         {"ZUB_1_LEVEL", zubstore::readLevel, -5, 0},
         {"ZUB_1_LEVEL", zubstore::readLevel, 61, 61},
+        {"ZUB_1_LEVEL", zubstore::readLevel, 1000, 1000},
+        {"ZUB_1_LEVEL", zubstore::readLevel, INT_MAX - 1, INT_MAX - 1},
         {"ZUB_1_LEVEL", zubstore::readLevel, INT_MAX, zubstore::kHighestLevel},
         {"Coins", [](const std::string&) { return zubstore::readCoins(); }, -2147483645, 0},
         {"Coins", [](const std::string&) { return zubstore::readCoins(); }, INT_MAX, INT_MAX},

@@ -37,6 +37,14 @@ protected:
         rig_.touchUp(finger, at.x, at.y);
         rig_.step();
     }
+    // Flicks the ball and waits for the next one: the thrown ball, still falling in sight.
+    b2Body* throwUntilTheNextBall(Basketball1* game, float x, float step) {
+        flick(game, x, step);
+        b2Body* thrown = game->Ball_Body;
+        for (int i = 0; i < 180 && game->Ball_Body == thrown; ++i) rig_.step();
+        EXPECT_NE(game->Ball_Body, thrown) << "a new ball waits";
+        return thrown;
+    }
     int ballSprites(Basketball1* game) {
         int n = 0;
         for (auto* child : game->children())
@@ -121,6 +129,48 @@ TEST_F(BasketballTest, AThrownBallLeavesTheCourtOnlyFromBelowTheScreen) {
     EXPECT_EQ(ballSprites(game), 1);
     EXPECT_TRUE(game->Can_Grab);
     EXPECT_NEAR(ph::pointsOf(game->Ball_Body).x, 384, 1) << "the next ball waits on its ledge";
+}
+
+// A thrown ball is still falling in sight when the next ball is made. Flicked low toward the left
+// wall, the wall turns it back into the court; flicked straight up, it falls back onto the spot of
+// the new ledge, which lets it pass, as does the new ball, in the same group. Either way it
+// leaves below the screen and the new ball waits on its ledge.
+TEST_F(BasketballTest, AThrownBallFallingOutMeetsTheWallsButNotTheNewLedge) {
+    struct Case {
+        const char* name;
+        float x, step;
+        bool towardTheWall;
+    };
+    auto* game = start();
+    rig_.step(30);
+    for (const Case& c : {Case{"toward the left wall", 500, 3, true}, Case{"straight up", 384, 6, false}}) {
+        SCOPED_TRACE(c.name);
+        b2Body* thrown = throwUntilTheNextBall(game, c.x, c.step);
+        const engine::Ptr<engine::Node> sprite = ph::bodyNode(thrown);
+        ASSERT_TRUE(sprite && sprite->parent());
+        const float radius = thrown->GetFixtureList()->GetShape()->m_radius * ph::kPointsPerMetre;
+        if (c.towardTheWall) {
+            ASSERT_LT(thrown->GetLinearVelocity().x, 0);
+        } else {
+            EXPECT_NEAR(ph::pointsOf(thrown).x, 384, 40) << "above the ledge";
+        }
+        bool turned = false;
+        float leftmost = ph::pointsOf(thrown).x;
+        for (int i = 0; i < 120 && sprite->parent(); ++i) {
+            turned = turned || thrown->GetLinearVelocity().x > 0;
+            leftmost = std::min(leftmost, ph::pointsOf(thrown).x);
+            rig_.step();
+        }
+        if (c.towardTheWall) {
+            EXPECT_TRUE(turned) << "bounced off the wall";
+            EXPECT_GE(leftmost - radius, 1) << "never beyond the wall at x 2";
+        }
+        EXPECT_EQ(sprite->parent(), nullptr) << "gone below the screen";
+        EXPECT_LT(sprite->boundingBox().maxY(), 0);
+        EXPECT_NEAR(ph::pointsOf(game->Ball_Body).x, 384, 1);
+        EXPECT_GT(ph::pointsOf(game->Ball_Body).y, 81) << "the new ball rests on its ledge";
+        EXPECT_TRUE(game->Can_Grab);
+    }
 }
 
 TEST_F(BasketballTest, AHighFlickFallsThroughAllThreeBasketsAndScoresInEachOnce) {

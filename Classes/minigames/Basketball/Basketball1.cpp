@@ -55,8 +55,7 @@ Basketball1::~Basketball1() = default;
 
 void Basketball1::Setup_Scene() {
     b2World& world = Physics_World.get();
-    Ledge_Body = ph::createBody(world, b2_staticBody, {1, 1});
-    ph::addEdge(Ledge_Body, {374, 80}, {400, 80});
+    Make_Ledge();
     Wall_Body = ph::createBody(world, b2_staticBody, {1, 1});
     ph::addEdge(Wall_Body, {1, 968}, {768, 968}, 2);
     ph::addEdge(Wall_Body, {1, 968}, {1, 0});
@@ -144,14 +143,24 @@ void Basketball1::Make_Ball(bool first) {
     Can_Grab = true;
 }
 
-// The thrown ball falls on in sight until it is below the screen (Remove_Balls_Below_Screen). It
-// meets nothing any more on its way, not even the new ball's ledge, which would catch it.
+// The ledge the waiting ball rests on, in a collision category of its own (see Drop_Ball).
+void Basketball1::Make_Ledge() {
+    Ledge_Body = ph::createBody(Physics_World.get(), b2_staticBody, {1, 1});
+    b2Fixture* ledge = ph::addEdge(Ledge_Body, {374, 80}, {400, 80});
+    b2Filter filter = ledge->GetFilterData();
+    filter.categoryBits = kLedgeCategory;
+    ledge->SetFilterData(filter);
+}
+
+// The thrown ball falls on in sight until it is below the screen (Remove_Balls_Below_Screen). On
+// its way it still bounces off the side walls; only the new ball's ledge, which would catch it,
+// lets it pass. It shares the new ball's group -1, so the two never meet.
 void Basketball1::Drop_Ball() {
     Physics_World.destroyJoint(Drag_Joint);
     if (Ball_Body) {
         for (b2Fixture* f = Ball_Body->GetFixtureList(); f; f = f->GetNext()) {
             b2Filter filter = f->GetFilterData();
-            filter.maskBits = 0;
+            filter.maskBits = uint16(filter.maskBits & ~kLedgeCategory);
             f->SetFilterData(filter);
         }
         Dropped_Balls_.push_back(Ball_Body);
@@ -178,8 +187,7 @@ void Basketball1::fun_generateBall(float) {
     for (b2Fixture* rim : Rim_Fixtures) ph::setGroup(rim, -1);
     Drop_Ball();
     Physics_World.destroyBody(Ledge_Body);
-    Ledge_Body = ph::createBody(Physics_World.get(), b2_staticBody, {1, 1});
-    ph::addEdge(Ledge_Body, {374, 80}, {400, 80});
+    Make_Ledge();
     Make_Ball(false);
 }
 

@@ -18,6 +18,8 @@ class Basketball1 : public MiniGameFrame {
 public:
     static constexpr int kListIndex = 1;
     static constexpr const char* kBestBasketKey = "Best_basket";
+    // The collision category of the ledge; every other fixture keeps the default one.
+    static constexpr uint16 kLedgeCategory = 0x0002;
 
     Basketball1();
     ~Basketball1() override;
@@ -85,6 +87,7 @@ public:
 
 private:
     void Create_Basket(int k);
+    void Make_Ledge();
     void Make_Ball(bool first);
     void Drop_Ball();
     void Remove_Balls_Below_Screen();
