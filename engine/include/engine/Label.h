@@ -92,7 +92,6 @@ private:
     bool rasterised_ = false;
     std::string font_;
     float size_ = 12;
-    int drawnSize_ = 12;   // the pixel size drawn: size_, or smaller to keep within the fit width
     Size dimensions_;
     TextAlign align_ = TextAlign::Center;
     VerticalAlign valign_ = VerticalAlign::Top;

@@ -90,7 +90,6 @@ void LabelTTF::onTextChanged() {
             box.width, box.height, largest);
         box = {std::min(box.width, largest), std::min(box.height, largest)};
     }
-    drawnSize_ = size;
     layout_ = std::make_unique<TextLayout>(std::move(layout));
     setContentSize(box);
 }
