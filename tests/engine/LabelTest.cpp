@@ -3,12 +3,16 @@
 #include <engine/BitmapFont.h>
 #include <engine/Director.h>
 #include <engine/FileSystem.h>
+#include <engine/Image.h>
 #include <engine/Label.h>
 #include <engine/Log.h>
+#include <engine/Renderer.h>
 #include <engine/Texture.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 
 using namespace engine;
 
@@ -139,6 +143,147 @@ TEST_F(LabelTest, BitmapFontIsReadOnceAndAgainWhenItsFileChanges) {
     ASSERT_TRUE(third->font());
     EXPECT_EQ(third->font()->lineHeight(), 400);
     EXPECT_EQ(first->font()->lineHeight(), 40);
+}
+
+} // namespace
+
+namespace {
+
+// Keeps the corners of every triangle drawn, to see where a label puts its glyphs.
+class CornerRenderer : public Renderer {
+public:
+    void drawFrame(Node&) override {}
+    void drawTriangles(Texture*, const Vertex* v, std::size_t count, Blend) override {
+        for (std::size_t i = 0; i < count; ++i) corners.push_back(v[i].position);
+    }
+    float right() const {
+        float r = 0;
+        for (auto& c : corners) r = std::max(r, c.x);
+        return r;
+    }
+    std::vector<Vec2> corners;
+};
+
+// A text wider than the fit width is drawn smaller to fit; the font size given stays, and a text
+// that fits (or no limit) keeps its natural size.
+TEST_F(LabelTest, FitWidthShrinksTextThatIsTooWide) {
+    LabelTTF* ttf = LabelTTF::create("Hello, wide world", "Missing.ttf", 30);
+    Size natural = ttf->contentSize();
+    ASSERT_GT(natural.width, 100);
+    ttf->setFitWidth(natural.width + 10);
+    EXPECT_EQ(ttf->contentSize(), natural);
+    ttf->setFitWidth(natural.width / 2);
+    EXPECT_LE(ttf->contentSize().width, natural.width / 2);
+    EXPECT_GT(ttf->contentSize().width, natural.width / 3);
+    EXPECT_LT(ttf->contentSize().height, natural.height);
+    EXPECT_EQ(ttf->fontSize(), 30);
+    ASSERT_NE(ttf->texture(), nullptr);
+    EXPECT_LE(ttf->texture()->width(), natural.width / 2);
+    ttf->setString("Hi");   // short enough again: full size
+    EXPECT_EQ(ttf->contentSize().height, natural.height);
+    ttf->setString("Hello, wide world");
+    ttf->setFitWidth(0);
+    EXPECT_EQ(ttf->contentSize(), natural);
+
+    TempDir dir("labeltest-");
+    auto files = std::make_unique<FileSystem>();
+    files->setAssetRoots({dir.string()});
+    Director::get().setFiles(std::move(files));
+    std::ofstream(dir.path() / "fit.fnt", std::ios::binary) << kFnt;
+    ASSERT_TRUE(savePng({128, 128, std::vector<std::uint8_t>(128 * 128 * 4, 255)}, (dir.path() / "test.png").string()));
+    LabelBMFont* bm = LabelBMFont::create("AVAV", "fit.fnt");   // 22 - 4 + 20 - 0 + 22 - 4 + 20 = 76 wide
+    ASSERT_TRUE(bm->font());
+    ASSERT_EQ(bm->contentSize(), Size(76, 40));
+    bm->setFitWidth(38);
+    EXPECT_EQ(bm->contentSize(), Size(38, 20));
+    CornerRenderer renderer;
+    bm->draw(renderer, Affine{});
+    ASSERT_FALSE(renderer.corners.empty());
+    EXPECT_LE(renderer.right(), 38.01f);
+    EXPECT_GT(renderer.right(), 30);
+    bm->setFitWidth(200);
+    EXPECT_EQ(bm->contentSize(), Size(76, 40));
+}
+
+} // namespace
+
+namespace {
+
+// Setting what a label already shows (a caption set every frame) lays nothing out again and makes
+// no new texture; a real change does.
+TEST_F(LabelTest, SettingTheSameTextKeepsTheTexture) {
+    LabelTTF* label = LabelTTF::create("1234", "Missing.ttf", 30, {200, 50}, TextAlign::Center, VerticalAlign::Center);
+    Ptr<Texture> first(label->texture());   // held, so no new texture can take its address
+    ASSERT_TRUE(first);
+    for (int frame = 0; frame < 3; ++frame) {
+        label->setString("1234");
+        label->setFontName("Missing.ttf");
+        label->setFontSize(30);
+        label->setDimensions({200, 50});
+        label->setHorizontalAlignment(TextAlign::Center);
+        label->setVerticalAlignment(VerticalAlign::Center);
+        label->setFitWidth(0);
+        label->setColor({0, 0, 0});
+        EXPECT_EQ(label->texture(), first.get()) << "frame " << frame;
+    }
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes{
+        {"text", [&] { label->setString("1235"); }},
+        {"font", [&] { label->setFontName("Other.ttf"); }},
+        {"size", [&] { label->setFontSize(20); }},
+        {"dimensions", [&] { label->setDimensions({180, 50}); }},
+        {"alignment", [&] { label->setHorizontalAlignment(TextAlign::Left); }},
+        {"vertical alignment", [&] { label->setVerticalAlignment(VerticalAlign::Top); }},
+        {"fit width", [&] { label->setFitWidth(20); }},
+    };
+    for (const Change& change : changes) {
+        Ptr<Texture> before(label->texture());
+        change.apply();
+        EXPECT_NE(label->texture(), before.get()) << change.what;
+    }
+}
+
+// A renderer that takes textures of at most 1024 pixels a side.
+class SmallTextureRenderer : public Renderer {
+public:
+    void drawFrame(Node&) override {}
+    int maxTextureSize() const override { return 1024; }
+};
+
+// A text larger than the largest texture (a 100,000-character name, say) is cut to what fits,
+// with one log line, instead of a texture of gigabytes.
+TEST_F(LabelTest, TextLargerThanTheLargestTextureIsCutToIt) {
+    auto cutLines = [&] {
+        return std::count_if(logs.begin(), logs.end(), [](const std::string& l) { return l.find("larger than the largest texture") != std::string::npos; });
+    };
+    const std::string name(100000, 'W');
+    LabelTTF* line = LabelTTF::create(name, "Missing.ttf", 30);
+    EXPECT_EQ(line->contentSize().width, 4096);
+    Texture* t = line->texture();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->width(), 4096);
+    EXPECT_LT(t->height(), 100);
+    // What fits is drawn: ink reaches both ends.
+    auto inkInColumn = [](Texture* texture, int x) {
+        for (int y = 0; y < texture->height(); ++y)
+            if (texture->pixels()[(std::size_t(y) * texture->width() + x) * 4 + 3] > 0) return true;
+        return false;
+    };
+    EXPECT_TRUE(inkInColumn(t, 2));
+    EXPECT_TRUE(inkInColumn(t, 4090) || inkInColumn(t, 4080));
+    EXPECT_EQ(cutLines(), 1);
+
+    Director::get().setRenderer(std::make_unique<SmallTextureRenderer>());
+    std::string words;
+    for (int i = 0; i < 20000; ++i) words += "word ";
+    LabelTTF* box = LabelTTF::create(words, "Missing.ttf", 30, {300, 0}, TextAlign::Left);
+    EXPECT_EQ(box->contentSize(), Size(300, 1024));
+    ASSERT_NE(box->texture(), nullptr);
+    EXPECT_EQ(box->texture()->height(), 1024);
+    EXPECT_EQ(cutLines(), 2);
 }
 
 } // namespace
