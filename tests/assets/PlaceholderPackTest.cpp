@@ -54,6 +54,14 @@ protected:
                                     "' '" + manifest().string() + "' > '" + (dir_.path() / "log.txt").string() + "' 2>&1";
         return std::system(command.c_str());
     }
+    // The generator on manifests of the test's own, its output in log.txt.
+    template <typename... Paths>
+    int generateFrom(const Paths&... manifests) {
+        std::string command = std::string("'") + PLACEHOLDER_GEN + "' '" + (dir_.path() / "pack").string() + "' '" + FREE_FONT + "'";
+        ((command += " '" + manifests.string() + "'"), ...);
+        command += " > '" + (dir_.path() / "log.txt").string() + "' 2>&1";
+        return std::system(command.c_str());
+    }
 };
 
 TEST_F(PlaceholderPackTest, PicturesShowTheirFileNamesOnlyWhenAskedFor) {
@@ -96,10 +104,18 @@ TEST_F(PlaceholderPackTest, TheTextTableHoldsEachLanguagesCaption) {
 TEST_F(PlaceholderPackTest, AMalformedLineIsRefusedWithItsNumber) {
     auto path = dir_.path() / "bad.txt";
     std::ofstream(path) << "# fine\nparticle | Bite.plist | #e71d36 | forever\n";
-    const std::string command = std::string("'") + PLACEHOLDER_GEN + "' '" + (dir_.path() / "pack").string() + "' '" + FREE_FONT + "' '" +
-                                path.string() + "' > '" + (dir_.path() / "log.txt").string() + "' 2>&1";
-    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_NE(generateFrom(path), 0);
     EXPECT_NE(readFile(dir_.path() / "log.txt").find("bad.txt:2: bad emission forever"), std::string::npos);
+}
+
+// Two concerns' manifests giving the same caption: the game would find only one of them.
+TEST_F(PlaceholderPackTest, ACaptionKeyGivenTwiceIsRefusedNamingBothLines) {
+    auto first = dir_.path() / "first.txt", second = dir_.path() / "second.txt";
+    std::ofstream(first) << "caption | OK\ncaption | seconds\n";
+    std::ofstream(second) << "# the same word again\ncaption | seconds | S0 | S1 | S2 | S3 | S4 | S5 | S6 | S7 | S8 | S9 | seconds\n";
+    EXPECT_NE(generateFrom(first, second), 0);
+    EXPECT_NE(readFile(dir_.path() / "log.txt").find("caption \"seconds\" twice: first.txt:2 and second.txt:2"), std::string::npos)
+        << readFile(dir_.path() / "log.txt");
 }
 
 } // namespace
