@@ -12,6 +12,10 @@
 namespace assets {
 namespace {
 
+// Between black and cyan in lightness: a black, a white and a cyan caption each read on it at 3:1
+// or better.
+constexpr Rgb kMidTone{107, 91, 141};
+
 SDL_Rect inset(const SDL_Surface* s, float fx, float fy) {
     int dx = int(s->w * fx), dy = int(s->h * fy);
     return {dx, dy, s->w - 2 * dx, s->h - 2 * dy};
@@ -41,10 +45,22 @@ void panel(SDL_Surface* s, Rgb c) {
     paintShapeAt(s, "rounded", shade(c, 1.3f), {b, b, s->w - 2 * b, s->h - 2 * b});
 }
 
-// A price or unlock tag: a rounded label with a punched hole on its left.
-void tag(SDL_Surface* s, Rgb c) {
+// A price or unlock tag: a rounded label with a punched hole on its left. A split tag is light in
+// its upper half, where the game writes a red or black caption, and keeps its own colour below for
+// the number.
+void tag(SDL_Surface* s, Rgb c, bool split) {
     paintShape(s, "plate", c);
     Pen pen(s);
+    if (split) {
+        // Only the body: the rim keeps the tag's outline.
+        const Rgb body[] = {c, shade(c, 1.06f)};
+        for (int y = 0; y < s->h / 2; ++y)
+            for (int x = 0; x < s->w; ++x) {
+                const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+                for (Rgb b : body)
+                    if (p[3] && p[0] == b.r && p[1] == b.g && p[2] == b.b) pen.put(x, y, {255, 248, 220});
+            }
+    }
     float r = 0.12f * s->h / s->w;
     pen.ellipse(0.1f, 0.5f, r, 0.12f, kWhite);
 }
@@ -102,11 +118,13 @@ void drawInto(SDL_Surface* s, SDL_Rect at, const std::string& look, const std::s
 }
 
 // A tile: the item's picture in the upper part; below it the tile's name when the detail gives
-// one ("KIND/NAME"), else room for the caption the game writes there.
-void tile(SDL_Surface* s, Rgb c, const std::string& detail, const std::string& font, const std::string& nameFont) {
+// one ("KIND/NAME"), else room for the caption the game writes there. A card is a tile whose lower
+// part is mid-toned, for a caption the game writes in black or in cyan.
+void tile(SDL_Surface* s, Rgb c, const std::string& detail, const std::string& font, const std::string& nameFont, bool card = false) {
     auto slash = detail.find('/');
     const std::string kind = detail.substr(0, slash);
     paintShape(s, "rounded", {250, 243, 230});
+    if (card) Pen(s).box(0.05f, 0.6f, 0.95f, 0.93f, kMidTone, false);
     int side = int(std::min(s->w * 0.6f, s->h * 0.55f));
     SDL_Rect at{(s->w - side) / 2, int(s->h * 0.08f), side, side};
     // An item's picture, or the symbol of a button.
@@ -125,9 +143,10 @@ void dim(SDL_Surface* s, Rgb c) {
 
 // A row of a shop list: a card the width of the list with the item's picture left of the middle,
 // where the game's labels (name, count, gains, price) leave room for it.
-// The card is dark: the game writes white and cyan figures on it.
+// The card is mid-toned: the game writes white and cyan figures on it, and black ones in the
+// languages drawn in TrueType.
 void row(SDL_Surface* s, Rgb c, const std::string& kind, const std::string& font) {
-    paintShape(s, "rounded", {58, 48, 82});
+    paintShape(s, "rounded", kMidTone);
     int side = int(s->h * 0.5f);
     SDL_Rect at{int(s->w * 0.38f) - side / 2, int(s->h * 0.5f) - side / 2, side, side};
     drawInto(s, at, "item", kind, c, font);
@@ -144,13 +163,14 @@ void paintLook(SDL_Surface* s, const Entry& e, const std::string& font, const st
         paintShape(s, "circle", e.color);
         symbolOn(s, font, e.detail, 0.55f);
     } else if (look == "panel") panel(s, e.color);
-    else if (look == "tag") tag(s, e.color);
+    else if (look == "tag") tag(s, e.color, e.detail == "split");
     else if (look == "bg") background(s, e.color, e.detail != "sky");
     else if (look == "frame") frame(s, e.color, e.detail.empty() ? 0.06f : std::stof(e.detail));
     else if (look == "band") band(s, e.color, e.detail);
     else if (look == "dim") dim(s, e.color);
     else if (look == "row") row(s, e.color, e.detail, font);
     else if (look == "tile") tile(s, e.color, e.detail, font, nameFont);
+    else if (look == "card") tile(s, e.color, e.detail, font, nameFont, true);
     else if (look == "page") {
         // A picture page the game writes a text on near its top: the page's symbol below it.
         panel(s, e.color);

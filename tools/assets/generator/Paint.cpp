@@ -75,7 +75,9 @@ void paintShape(SDL_Surface* s, const std::string& shape, Rgb color) { paintShap
 void paintShapeAt(SDL_Surface* s, const std::string& shape, Rgb color, SDL_Rect at) {
     if (shape == "none" || at.w <= 0 || at.h <= 0) return;  // a part that is there but shows nothing
     float border = std::max(2.0f, std::min(at.w, at.h) * 0.04f);
-    Rgb edge = shade(color, 0.55f), light = shade(color, 1.15f);
+    // A plate's top is lit only a little: the caption the game writes across both halves must read
+    // on each of them.
+    Rgb edge = shade(color, 0.55f), light = shade(color, shape == "plate" ? 1.06f : 1.15f);
     for (int y = 0; y < at.h; ++y)
         for (int x = 0; x < at.w; ++x) {
             if (!inside(shape, at.w, at.h, x + 0.5f, y + 0.5f, 0)) continue;
