@@ -1,7 +1,9 @@
 #include "Paint.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <vector>
 #include <map>
 #include <utility>
 
@@ -49,6 +51,90 @@ TTF_Font* openFont(const std::string& path, int size) {
     auto& font = openFonts()[{path, size}];
     if (!font) font = TTF_OpenFont(path.c_str(), size);
     return font;
+}
+
+// Scripts the free and the CJK fonts lack, drawn from Debian's Noto faces (fonts-noto-core),
+// shaped by HarfBuzz through SDL_ttf: Arabic joined and right to left, Devanagari with its
+// conjuncts.
+struct ScriptFace {
+    const char* path;
+    const char* script;  // ISO 15924
+    TTF_Direction direction;
+};
+constexpr ScriptFace kArabic{"/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf", "Arab", TTF_DIRECTION_RTL};
+constexpr ScriptFace kDevanagari{"/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf", "Deva", TTF_DIRECTION_LTR};
+
+const ScriptFace* scriptOf(Uint32 c) {
+    if ((c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF))
+        return &kArabic;
+    if (c >= 0x0900 && c <= 0x097F) return &kDevanagari;
+    return nullptr;
+}
+
+// A run of text in one face: the bytes [begin, end) and the script face (null: the given font).
+struct Run {
+    std::size_t begin, end;
+    const ScriptFace* face;
+};
+
+// Splits UTF-8 text where the script changes. Spaces and punctuation stay with the text before
+// them, except after an Arabic or Devanagari run: a line runs left to right, so what follows such
+// a run belongs to the next.
+std::vector<Run> runsOf(const std::string& text) {
+    std::vector<Run> runs;
+    for (std::size_t i = 0; i < text.size();) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        std::size_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        Uint32 c = length == 1 ? byte : byte & (0xFF >> (length + 1));
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        const bool neutral = c < 0x80 && !std::isalnum(int(c));
+        const ScriptFace* face = scriptOf(c);
+        if (runs.empty() || (!neutral && runs.back().face != face) || (neutral && runs.back().face))
+            runs.push_back({i, i, neutral ? nullptr : face});
+        runs.back().end = i + length;
+        i += length;
+    }
+    return runs;
+}
+
+bool needsScriptFaces(const std::string& text) {
+    for (const Run& run : runsOf(text))
+        if (run.face) return true;
+    return false;
+}
+
+// One line, each run in its own face, laid left to right on a common baseline.
+SDL_Surface* renderRuns(const std::string& text, const std::string& fontPath, int size, SDL_Color color) {
+    struct Piece {
+        Surface surface;
+        int ascent;
+    };
+    std::vector<Piece> pieces;
+    int width = 0, ascent = 0, descent = 0;
+    for (const Run& run : runsOf(text)) {
+        TTF_Font* font = run.face ? openFont(run.face->path, size) : nullptr;
+        if (font) {
+            TTF_SetFontScriptName(font, run.face->script);
+            TTF_SetFontDirection(font, run.face->direction);
+        } else font = openFont(fontPath, size);
+        if (!font) return nullptr;
+        Surface piece(TTF_RenderUTF8_Blended(font, text.substr(run.begin, run.end - run.begin).c_str(), color));
+        if (!piece) continue;
+        width += piece->w;
+        ascent = std::max(ascent, TTF_FontAscent(font));
+        descent = std::max(descent, piece->h - TTF_FontAscent(font));
+        pieces.push_back({std::move(piece), TTF_FontAscent(font)});
+    }
+    if (pieces.empty()) return nullptr;
+    SDL_Surface* line = blank(width, ascent + descent).release();
+    int x = 0;
+    for (auto& piece : pieces) {
+        SDL_Rect at{x, ascent - piece.ascent, piece.surface->w, piece.surface->h};
+        SDL_SetSurfaceBlendMode(piece.surface.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(piece.surface.get(), nullptr, line, &at);
+        x += piece.surface->w;
+    }
+    return line;
 }
 
 } // namespace
@@ -112,13 +198,15 @@ void paintTextIn(SDL_Surface* s, const std::string& fontPath, const std::string&
         if (!font) return;
         // One line where it fits; lines broken at spaces only, never inside a word.
         const Uint32 wrap = Uint32(std::max(8, at.w - 8));
+        const bool scripts = needsScriptFaces(text);
         auto render = [&](SDL_Color c, bool wrapped) {
+            if (scripts) return Surface(renderRuns(text, fontPath, size, c));
             return Surface(wrapped ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, wrap) : TTF_RenderUTF8_Blended(font, text.c_str(), c));
         };
         auto fits = [&](const Surface& r) { return r && r->w + 2 * pad <= at.w && r->h + 2 * pad <= at.h; };
         bool wrapped = false;
         Surface rendered = render(color, false);
-        if (!fits(rendered) && text.find(' ') != std::string::npos) {
+        if (!fits(rendered) && !scripts && text.find(' ') != std::string::npos) {
             wrapped = true;
             rendered = render(color, true);
         }
