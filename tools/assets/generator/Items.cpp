@@ -1,5 +1,6 @@
 #include "Items.h"
 
+#include "Foods.h"
 #include "Pen.h"
 
 #include <functional>
@@ -8,8 +9,6 @@
 
 namespace assets {
 namespace {
-
-using ItemPainter = std::function<void(const Pen&, Rgb)>;
 
 const std::map<std::string, ItemPainter>& items() {
     static const std::map<std::string, ItemPainter> table = {
@@ -237,14 +236,22 @@ const std::map<std::string, ItemPainter>& items() {
     return table;
 }
 
+const ItemPainter* painterOf(const std::string& kind) {
+    for (const auto* table : {&items(), &foodItems()}) {
+        auto found = table->find(kind);
+        if (found != table->end()) return &found->second;
+    }
+    return nullptr;
+}
+
 } // namespace
 
-bool isItemKind(const std::string& kind) { return items().count(kind) != 0; }
+bool isItemKind(const std::string& kind) { return painterOf(kind) != nullptr; }
 
 void paintItem(SDL_Surface* s, const std::string& kind, Rgb color) {
-    auto found = items().find(kind);
-    if (found == items().end()) throw std::runtime_error("unknown item kind " + kind);
-    found->second(Pen(s), color);
+    const ItemPainter* painter = painterOf(kind);
+    if (!painter) throw std::runtime_error("unknown item kind " + kind);
+    (*painter)(Pen(s), color);
 }
 
 } // namespace assets
