@@ -1,6 +1,7 @@
 #include "Items.h"
 
 #include "Foods.h"
+#include "Games.h"
 #include "Pen.h"
 
 #include <functional>
@@ -237,7 +238,7 @@ const std::map<std::string, ItemPainter>& items() {
 }
 
 const ItemPainter* painterOf(const std::string& kind) {
-    for (const auto* table : {&items(), &foodItems()}) {
+    for (const auto* table : {&items(), &foodItems(), &gameMarks()}) {
         auto found = table->find(kind);
         if (found != table->end()) return &found->second;
     }

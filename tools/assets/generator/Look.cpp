@@ -89,22 +89,6 @@ void band(SDL_Surface* s, Rgb c, const std::string& rows) {
     }
 }
 
-void thumbnail(SDL_Surface* s, Rgb c, const std::string& font, const std::string& nameFont, const std::string& label) {
-    paintShape(s, "rounded", c);
-    Pen pen(s);
-    pen.box(0.06f, 0.62f, 0.94f, 0.92f, kWhite, false);
-    SDL_Rect text{int(s->w * 0.08f), int(s->h * 0.62f), int(s->w * 0.84f), int(s->h * 0.3f)};
-    paintTextIn(s, nameFont, label, {30, 30, 40, 255}, std::max(10, s->h / 6), text, false);
-    SDL_Rect mark{0, int(s->h * 0.05f), s->w, int(s->h * 0.55f)};
-    paintTextIn(s, font, "\u2605", {255, 255, 255, 255}, std::max(10, s->h / 3), mark, true);
-}
-
-// A glyph drawn large in the entry's colour on transparency: stars, hearts, notes, flowers.
-void glyphItem(SDL_Surface* s, const std::string& font, const std::string& name, Rgb c) {
-    SDL_Rect all{0, 0, s->w, s->h};
-    paintTextIn(s, font, symbol(name), {c.r, c.g, c.b, 255}, std::max(8, int(std::min(s->w, s->h) * 1.1f)), all, true);
-}
-
 // A look of its own drawn into the rectangle `at` of the surface.
 void drawInto(SDL_Surface* s, SDL_Rect at, const std::string& look, const std::string& detail, Rgb c, const std::string& font) {
     Surface part = blank(at.w, at.h);
@@ -115,6 +99,25 @@ void drawInto(SDL_Surface* s, SDL_Rect at, const std::string& look, const std::s
     paintLook(part.get(), e, font, font);
     SDL_SetSurfaceBlendMode(part.get(), SDL_BLENDMODE_BLEND);
     SDL_BlitSurface(part.get(), nullptr, s, &at);
+}
+
+// A mini-game's thumbnail: its mark above its name ("MARK/NAME", the mark a game's own drawing).
+void thumbnail(SDL_Surface* s, Rgb c, const std::string& font, const std::string& nameFont, const std::string& detail) {
+    auto slash = detail.find('/');
+    const std::string mark = detail.substr(0, slash), label = slash == std::string::npos ? detail : detail.substr(slash + 1);
+    paintShape(s, "rounded", c);
+    Pen pen(s);
+    pen.box(0.06f, 0.62f, 0.94f, 0.92f, kWhite, false);
+    SDL_Rect text{int(s->w * 0.08f), int(s->h * 0.62f), int(s->w * 0.84f), int(s->h * 0.3f)};
+    paintTextIn(s, nameFont, label, {30, 30, 40, 255}, std::max(10, s->h / 6), text, false);
+    int side = int(s->h * 0.52f);
+    drawInto(s, {(s->w - side) / 2, int(s->h * 0.06f), side, side}, "item", mark, c, font);
+}
+
+// A glyph drawn large in the entry's colour on transparency: stars, hearts, notes, flowers.
+void glyphItem(SDL_Surface* s, const std::string& font, const std::string& name, Rgb c) {
+    SDL_Rect all{0, 0, s->w, s->h};
+    paintTextIn(s, font, symbol(name), {c.r, c.g, c.b, 255}, std::max(8, int(std::min(s->w, s->h) * 1.1f)), all, true);
 }
 
 // A tile: the item's picture in the upper part; below it the tile's name when the detail gives
