@@ -176,6 +176,17 @@ const std::map<std::string, ItemPainter>& items() {
              p.polygon({{0.02f, 0.3f}, {0.98f, 0.3f}, {0.82f, 0.98f}, {0.18f, 0.98f}}, c);
              for (float x : {0.3f, 0.5f, 0.7f}) p.line(x, 0.32f, x, 0.96f, 0.05f, shade(c, 0.6f));
          }},
+        {"smile", [](const Pen& p, Rgb) {
+             // A face's marks alone, small on transparency: the tinted body under them shows.
+             for (float x : {0.36f, 0.64f}) p.ellipse(x, 0.4f, 0.06f, 0.08f, kDark, false);
+             for (float x = 0.34f; x <= 0.66f; x += 0.02f) p.ellipse(x, 0.62f + (1 - Pen::sq((x - 0.5f) / 0.16f)) * 0.08f, 0.025f, 0.025f, kDark, false);
+         }},
+        {"idcard", [](const Pen& p, Rgb c) {
+             // An identity card: a face on the left, lines of text on the right.
+             p.box(0.06f, 0.14f, 0.94f, 0.86f, kWhite);
+             p.ellipse(0.28f, 0.5f, 0.14f, 0.2f, c);
+             for (float y : {0.36f, 0.5f, 0.64f}) p.line(0.5f, y, 0.84f, y, 0.06f, kDark);
+         }},
         {"card", [](const Pen& p, Rgb c) {
              p.box(0.03f, 0.03f, 0.97f, 0.97f, kWhite);
              p.box(0.1f, 0.08f, 0.9f, 0.92f, c, false);

@@ -15,6 +15,8 @@ namespace {
 // Between black and cyan in lightness: a black, a white and a cyan caption each read on it at 3:1
 // or better.
 constexpr Rgb kMidTone{107, 91, 141};
+// The second pet's pattern as the home shows it: pattern 2's picture in palette colour 1.
+constexpr Rgb kPatternWorn{123, 22, 48};
 
 SDL_Rect inset(const SDL_Surface* s, float fx, float fy) {
     int dx = int(s->w * fx), dy = int(s->h * fy);
@@ -39,9 +41,11 @@ void background(SDL_Surface* s, Rgb c, bool floor) {
     if (floor) pen.box(0, 0.62f, 1, 0.64f, shade(c, 0.55f), false);
 }
 
-void panel(SDL_Surface* s, Rgb c) {
+// A popup's panel: a darker rim round a lighter face; a thin rim leaves the face room for the
+// fields the game lays near its edges (the identity card's boxes).
+void panel(SDL_Surface* s, Rgb c, bool thin = false) {
     paintShape(s, "rounded", shade(c, 0.8f));
-    int b = std::max(6, std::min(s->w, s->h) / 14);
+    int b = thin ? 6 : std::max(6, std::min(s->w, s->h) / 14);
     paintShapeAt(s, "rounded", shade(c, 1.3f), {b, b, s->w - 2 * b, s->h - 2 * b});
 }
 
@@ -161,11 +165,15 @@ void paintLook(SDL_Surface* s, const Entry& e, const std::string& font, const st
     const std::string& look = e.shape;
     if (look == "button" || look == "plate") {
         paintShape(s, "button", e.color);
-        symbolOn(s, font, e.detail, 0.6f);
+        // A button shows the symbol of what it does, or an item's picture where no glyph says it.
+        if (!isSymbol(e.detail) && isItemKind(e.detail)) {
+            int h = int(s->h * 0.7f), w = std::min(s->w - s->w / 5, h * 3 / 2);
+            drawInto(s, {(s->w - w) / 2, (s->h - h) / 2, w, h}, "item", e.detail, e.color, font);
+        } else symbolOn(s, font, e.detail, 0.6f);
     } else if (look == "round") {
         paintShape(s, "circle", e.color);
         symbolOn(s, font, e.detail, 0.55f);
-    } else if (look == "panel") panel(s, e.color);
+    } else if (look == "panel") panel(s, e.color, e.detail == "thin");
     else if (look == "tag") tag(s, e.color, e.detail == "split");
     else if (look == "bg") background(s, e.color, e.detail != "sky");
     else if (look == "frame") frame(s, e.color, e.detail.empty() ? 0.06f : std::stof(e.detail));
@@ -189,6 +197,12 @@ void paintLook(SDL_Surface* s, const Entry& e, const std::string& font, const st
     } else if (look == "glyph") glyphItem(s, font, e.detail, e.color);
     else if (look == "item") {
         paintItem(s, e.detail, e.color);
+    } else if (look == "pet" && !e.detail.empty()) {
+        // A pet wearing a pattern (pet:pattern), its face above it as the home draws it.
+        paintShape(s, "circle", e.color);
+        int side = std::min(s->w, s->h) / 2;
+        drawInto(s, {(s->w - side) / 2, (s->h - side) / 2, side, side}, "item", e.detail, kPatternWorn, font);
+        paintPetFeatures(s, {0, 0, s->w, s->h});
     } else if (look == "rect" || look == "rounded" || look == "circle" || look == "ellipse" || look == "pet" || look == "none")
         paintShape(s, look, e.color);
     else throw std::runtime_error("unknown look " + look);

@@ -171,19 +171,21 @@ void paintShapeAt(SDL_Surface* s, const std::string& shape, Rgb color, SDL_Rect 
             bool top = buttonLike(shape) && y < at.h * 0.45f;
             put(s, at.x + x, at.y + y, body ? (top ? light : color) : edge);
         }
-    if (shape == "pet") {
-        // Two eyes and a mouth, so a character reads as one.
-        float w = at.w, h = at.h;
-        for (float side : {-1.0f, 1.0f}) {
-            disc(s, at.x + w / 2 + side * w * 0.17f, at.y + h * 0.38f, w * 0.11f, {255, 255, 255});
-            disc(s, at.x + w / 2 + side * w * 0.15f, at.y + h * 0.40f, w * 0.05f, {20, 20, 20});
-        }
-        for (int x = int(w * 0.38f); x < int(w * 0.62f); ++x)
-            for (int t = 0; t < std::max(2, at.h / 40); ++t) {
-                float u = (x - w / 2) / (w * 0.12f);
-                put(s, at.x + x, at.y + int(h * 0.66f + (1 - u * u) * h * 0.05f) + t, {150, 30, 60});
-            }
+    if (shape == "pet") paintPetFeatures(s, at);
+}
+
+void paintPetFeatures(SDL_Surface* s, SDL_Rect at) {
+    // Two eyes and a mouth, so a character reads as one.
+    float w = at.w, h = at.h;
+    for (float side : {-1.0f, 1.0f}) {
+        disc(s, at.x + w / 2 + side * w * 0.17f, at.y + h * 0.38f, w * 0.11f, {255, 255, 255});
+        disc(s, at.x + w / 2 + side * w * 0.15f, at.y + h * 0.40f, w * 0.05f, {20, 20, 20});
     }
+    for (int x = int(w * 0.38f); x < int(w * 0.62f); ++x)
+        for (int t = 0; t < std::max(2, at.h / 40); ++t) {
+            float u = (x - w / 2) / (w * 0.12f);
+            put(s, at.x + x, at.y + int(h * 0.66f + (1 - u * u) * h * 0.05f) + t, {150, 30, 60});
+        }
 }
 
 void paintText(SDL_Surface* s, const std::string& fontPath, const std::string& text, SDL_Color color, int size) {

@@ -22,6 +22,9 @@ Surface blank(int width, int height);
 void paintShape(SDL_Surface* s, const std::string& shape, Rgb color);
 // Fills the shape inside the rectangle (x, y, w, h) of the surface, outlined.
 void paintShapeAt(SDL_Surface* s, const std::string& shape, Rgb color, SDL_Rect at);
+// The eyes and mouth of a character over the rectangle (drawn by the pet shape; on their own over
+// a pattern the pet wears).
+void paintPetFeatures(SDL_Surface* s, SDL_Rect at);
 // Centred text (wrapped to the width), shrunk until it fits.
 void paintText(SDL_Surface* s, const std::string& fontPath, const std::string& text, SDL_Color color, int size);
 // Text centred in the rectangle, as large as fits up to `size`, with a dark outline when
