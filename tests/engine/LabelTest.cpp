@@ -3,8 +3,10 @@
 #include <engine/BitmapFont.h>
 #include <engine/Director.h>
 #include <engine/FileSystem.h>
+#include <engine/Image.h>
 #include <engine/Label.h>
 #include <engine/Log.h>
+#include <engine/Renderer.h>
 #include <engine/Texture.h>
 #include <gtest/gtest.h>
 
@@ -139,6 +141,66 @@ TEST_F(LabelTest, BitmapFontIsReadOnceAndAgainWhenItsFileChanges) {
     ASSERT_TRUE(third->font());
     EXPECT_EQ(third->font()->lineHeight(), 400);
     EXPECT_EQ(first->font()->lineHeight(), 40);
+}
+
+} // namespace
+
+namespace {
+
+// Keeps the corners of every triangle drawn, to see where a label puts its glyphs.
+class CornerRenderer : public Renderer {
+public:
+    void drawFrame(Node&) override {}
+    void drawTriangles(Texture*, const Vertex* v, std::size_t count, Blend) override {
+        for (std::size_t i = 0; i < count; ++i) corners.push_back(v[i].position);
+    }
+    float right() const {
+        float r = 0;
+        for (auto& c : corners) r = std::max(r, c.x);
+        return r;
+    }
+    std::vector<Vec2> corners;
+};
+
+// A text wider than the fit width is drawn smaller to fit; the font size given stays, and a text
+// that fits (or no limit) keeps its natural size.
+TEST_F(LabelTest, FitWidthShrinksTextThatIsTooWide) {
+    LabelTTF* ttf = LabelTTF::create("Hello, wide world", "Missing.ttf", 30);
+    Size natural = ttf->contentSize();
+    ASSERT_GT(natural.width, 100);
+    ttf->setFitWidth(natural.width + 10);
+    EXPECT_EQ(ttf->contentSize(), natural);
+    ttf->setFitWidth(natural.width / 2);
+    EXPECT_LE(ttf->contentSize().width, natural.width / 2);
+    EXPECT_GT(ttf->contentSize().width, natural.width / 3);
+    EXPECT_LT(ttf->contentSize().height, natural.height);
+    EXPECT_EQ(ttf->fontSize(), 30);
+    ASSERT_NE(ttf->texture(), nullptr);
+    EXPECT_LE(ttf->texture()->width(), natural.width / 2);
+    ttf->setString("Hi");   // short enough again: full size
+    EXPECT_EQ(ttf->contentSize().height, natural.height);
+    ttf->setString("Hello, wide world");
+    ttf->setFitWidth(0);
+    EXPECT_EQ(ttf->contentSize(), natural);
+
+    TempDir dir("labeltest-");
+    auto files = std::make_unique<FileSystem>();
+    files->setAssetRoots({dir.string()});
+    Director::get().setFiles(std::move(files));
+    std::ofstream(dir.path() / "fit.fnt", std::ios::binary) << kFnt;
+    ASSERT_TRUE(savePng({128, 128, std::vector<std::uint8_t>(128 * 128 * 4, 255)}, (dir.path() / "test.png").string()));
+    LabelBMFont* bm = LabelBMFont::create("AVAV", "fit.fnt");   // 22 - 4 + 20 - 0 + 22 - 4 + 20 = 76 wide
+    ASSERT_TRUE(bm->font());
+    ASSERT_EQ(bm->contentSize(), Size(76, 40));
+    bm->setFitWidth(38);
+    EXPECT_EQ(bm->contentSize(), Size(38, 20));
+    CornerRenderer renderer;
+    bm->draw(renderer, Affine{});
+    ASSERT_FALSE(renderer.corners.empty());
+    EXPECT_LE(renderer.right(), 38.01f);
+    EXPECT_GT(renderer.right(), 30);
+    bm->setFitWidth(200);
+    EXPECT_EQ(bm->contentSize(), Size(76, 40));
 }
 
 } // namespace

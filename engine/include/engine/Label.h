@@ -19,6 +19,13 @@ public:
     Label() { setAnchorPoint({0.5f, 0.5f}); }
     virtual void setString(const std::string& text) { text_ = text; onTextChanged(); }
     const std::string& string() const { return text_; }
+    // The widest the text may be laid out, in the label's own units (before its scale): a wider
+    // text is drawn smaller to fit (the font size given stays the largest it takes). 0: no limit.
+    void setFitWidth(float width) {
+        fitWidth_ = width > 0 ? width : 0;
+        onTextChanged();
+    }
+    float fitWidth() const { return fitWidth_; }
 
 protected:
     // Relayout (content size) after the text or the font changed.
@@ -26,6 +33,7 @@ protected:
 
 private:
     std::string text_;
+    float fitWidth_ = 0;
 };
 
 // A label drawn with a TrueType font found by file name (e.g. "Cheeseburger.ttf").
@@ -61,6 +69,7 @@ private:
     bool rasterised_ = false;
     std::string font_;
     float size_ = 12;
+    int drawnSize_ = 12;   // the pixel size drawn: size_, or smaller to keep within the fit width
     Size dimensions_;
     TextAlign align_ = TextAlign::Center;
     VerticalAlign valign_ = VerticalAlign::Top;

@@ -73,9 +73,13 @@ void LabelBMFont::onTextChanged() {
         return;
     }
     BitmapFont::Layout layout = font_->layout(string(), width_, align_);
+    // Wider than the fit width: every glyph scaled down about the label's origin.
+    float scale = fitWidth() > 0 && layout.size.width > fitWidth() ? fitWidth() / layout.size.width : 1;
     for (auto& placed : layout.glyphs) {
         const BitmapGlyph& g = *placed.glyph;
-        PlacedGlyph out{placed.quad, {}, g.page};
+        Rect quad{placed.quad.origin.x * scale, placed.quad.origin.y * scale, placed.quad.size.width * scale,
+                  placed.quad.size.height * scale};
+        PlacedGlyph out{quad, {}, g.page};
         const Texture* page = std::size_t(g.page) < pages_.size() ? pages_[g.page].get() : nullptr;
         float tw = page ? float(page->width()) : 1, th = page ? float(page->height()) : 1;
         float left = g.rect.minX() / tw, right = g.rect.maxX() / tw;
@@ -86,7 +90,7 @@ void LabelBMFont::onTextChanged() {
         out.uv[3] = {left, top};
         glyphs_.push_back(out);
     }
-    setContentSize(layout.size);
+    setContentSize({layout.size.width * scale, layout.size.height * scale});
 }
 
 void LabelBMFont::draw(Renderer& renderer, const Affine& world) {

@@ -51,7 +51,19 @@ bool LabelTTF::init(const std::string& text, const std::string& font, float size
 void LabelTTF::onTextChanged() {
     texture_.reset();
     rasterised_ = false;
-    TextBlock block = layoutText(openFont(font_, int(std::lround(size_))), string(), dimensions_.width);
+    drawnSize_ = std::max(1, int(std::lround(size_)));
+    TextBlock block = layoutText(openFont(font_, drawnSize_), string(), dimensions_.width);
+    // Too wide: the size that fits, guessed from the ratio, then stepped down while still too wide
+    // (hinted widths do not scale exactly).
+    if (fitWidth() > 0 && block.widest > fitWidth()) {
+        int guess = std::max(1, int(std::floor(float(drawnSize_) * fitWidth() / block.widest)));
+        drawnSize_ = guess;
+        block = layoutText(openFont(font_, drawnSize_), string(), dimensions_.width);
+        while (drawnSize_ > 1 && block.widest > fitWidth()) {
+            --drawnSize_;
+            block = layoutText(openFont(font_, drawnSize_), string(), dimensions_.width);
+        }
+    }
     float textHeight = string().empty() ? 0 : block.lineSkip * float(block.lines.size());
     Size size{block.widest, textHeight};
     if (dimensions_.width > 0) size.width = dimensions_.width;
@@ -64,7 +76,7 @@ Texture* LabelTTF::texture() {
     rasterised_ = true;
     int w = int(std::ceil(contentSize().width)), h = int(std::ceil(contentSize().height));
     if (string().empty() || w <= 0 || h <= 0) return nullptr;
-    FontFace* font = openFont(font_, int(std::lround(size_)));
+    FontFace* font = openFont(font_, drawnSize_);
     TextBlock block = layoutText(font, string(), dimensions_.width);
     if (!font) return nullptr;
 
