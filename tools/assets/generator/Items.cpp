@@ -4,6 +4,7 @@
 #include "Games.h"
 #include "Pen.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -175,6 +176,21 @@ const std::map<std::string, ItemPainter>& items() {
         {"basket", [](const Pen& p, Rgb c) {
              p.polygon({{0.02f, 0.3f}, {0.98f, 0.3f}, {0.82f, 0.98f}, {0.18f, 0.98f}}, c);
              for (float x : {0.3f, 0.5f, 0.7f}) p.line(x, 0.32f, x, 0.96f, 0.05f, shade(c, 0.6f));
+         }},
+        {"badge", [](const Pen& p, Rgb c) {
+             // A five-pointed star round a disc: the number the game writes in its middle lies on
+             // one colour.
+             auto star = [](float reach) {
+                 return [reach](float x, float y) {
+                     float dx = x - 0.5f, dy = y - 0.52f, angle = std::atan2(dy, dx) + 1.5708f;
+                     float t = std::fmod(angle + 6.2832f, 1.2566f) / 1.2566f;
+                     float radius = reach * (0.42f + 0.58f * std::abs(t - 0.5f) * 2);
+                     return dx * dx + dy * dy <= radius * radius;
+                 };
+             };
+             p.fill(star(0.5f), shade(c, 0.55f));
+             p.fill(star(0.44f), c);
+             p.ellipse(0.5f, 0.52f, 0.24f, 0.24f, c, false);
          }},
         {"smile", [](const Pen& p, Rgb) {
              // A face's marks alone, small on transparency: the tinted body under them shows.

@@ -44,8 +44,12 @@ void background(SDL_Surface* s, Rgb c, bool floor) {
 // A popup's panel: a darker rim round a lighter face; a thin rim leaves the face room for the
 // fields the game lays near its edges (the identity card's boxes).
 void panel(SDL_Surface* s, Rgb c, bool thin = false) {
+    if (thin) {
+        paintShapeAt(s, "rounded", shade(c, 1.3f), {0, 0, s->w, s->h}, 6);
+        return;
+    }
     paintShape(s, "rounded", shade(c, 0.8f));
-    int b = thin ? 6 : std::max(6, std::min(s->w, s->h) / 14);
+    int b = std::max(6, std::min(s->w, s->h) / 14);
     paintShapeAt(s, "rounded", shade(c, 1.3f), {b, b, s->w - 2 * b, s->h - 2 * b});
 }
 
@@ -149,14 +153,23 @@ void dim(SDL_Surface* s, Rgb c) {
 }
 
 // A row of a shop list: a card the width of the list with the item's picture left of the middle,
-// where the game's labels (name, count, gains, price) leave room for it.
+// where the game's labels (name, count, gains, price) leave room for it; "KIND/X" puts it lower
+// and smaller with its centre at X (a fraction of the width), clear of a note written across the
+// middle.
 // The card is mid-toned: the game writes white and cyan figures on it, and black ones in the
 // languages drawn in TrueType.
-void row(SDL_Surface* s, Rgb c, const std::string& kind, const std::string& font) {
+void row(SDL_Surface* s, const std::string& detail, Rgb c, const std::string& font) {
     paintShape(s, "rounded", kMidTone);
-    int side = int(s->h * 0.5f);
-    SDL_Rect at{int(s->w * 0.38f) - side / 2, int(s->h * 0.5f) - side / 2, side, side};
-    drawInto(s, at, "item", kind, c, font);
+    auto slash = detail.find('/');
+    const std::string kind = detail.substr(0, slash);
+    if (slash == std::string::npos) {
+        int side = int(s->h * 0.5f);
+        drawInto(s, {int(s->w * 0.38f) - side / 2, int(s->h * 0.5f) - side / 2, side, side}, "item", kind, c, font);
+        return;
+    }
+    int side = int(s->h * 0.36f);
+    float x = std::stof(detail.substr(slash + 1));
+    drawInto(s, {int(s->w * x) - side / 2, int(s->h * 0.74f) - side / 2, side, side}, "item", kind, c, font);
 }
 
 } // namespace
@@ -179,7 +192,7 @@ void paintLook(SDL_Surface* s, const Entry& e, const std::string& font, const st
     else if (look == "frame") frame(s, e.color, e.detail.empty() ? 0.06f : std::stof(e.detail));
     else if (look == "band") band(s, e.color, e.detail);
     else if (look == "dim") dim(s, e.color);
-    else if (look == "row") row(s, e.color, e.detail, font);
+    else if (look == "row") row(s, e.detail, e.color, font);
     else if (look == "tile") tile(s, e.color, e.detail, font, nameFont);
     else if (look == "card") tile(s, e.color, e.detail, font, nameFont, true);
     else if (look == "page") {

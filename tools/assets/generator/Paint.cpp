@@ -158,9 +158,9 @@ Surface blank(int width, int height) {
 
 void paintShape(SDL_Surface* s, const std::string& shape, Rgb color) { paintShapeAt(s, shape, color, {0, 0, s->w, s->h}); }
 
-void paintShapeAt(SDL_Surface* s, const std::string& shape, Rgb color, SDL_Rect at) {
+void paintShapeAt(SDL_Surface* s, const std::string& shape, Rgb color, SDL_Rect at, float border) {
     if (shape == "none" || at.w <= 0 || at.h <= 0) return;  // a part that is there but shows nothing
-    float border = std::max(2.0f, std::min(at.w, at.h) * 0.04f);
+    if (border < 0) border = std::max(2.0f, std::min(at.w, at.h) * 0.04f);
     // A plate's top is lit only a little: the caption the game writes across both halves must read
     // on each of them.
     Rgb edge = shade(color, 0.55f), light = shade(color, shape == "plate" ? 1.06f : 1.15f);
