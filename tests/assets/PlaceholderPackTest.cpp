@@ -57,6 +57,21 @@ protected:
                                     "' '" + manifest().string() + "' > '" + (dir_.path() / "log.txt").string() + "' 2>&1";
         return std::system(command.c_str());
     }
+    // The generator on the pack's own entries for the pictures named (each must be there).
+    int generateFromThePacksManifest(const std::set<std::string>& names) {
+        std::ifstream in(std::string(MYVUM_SOURCE_DIR) + "/tools/assets/manifest.txt");
+        auto picked = dir_.path() / "picked.txt";
+        std::ofstream out(picked);
+        std::string line;
+        std::size_t found = 0;
+        while (std::getline(in, line)) {
+            auto name = line.rfind("picture | ", 0) == 0 ? line.substr(10, line.find(" | ", 10) - 10) : "";
+            if (names.count(name)) { out << line << "\n"; ++found; }
+        }
+        out.close();
+        EXPECT_EQ(found, names.size());
+        return generateFrom(picked);
+    }
     // The generator on manifests of the test's own, its output in log.txt.
     template <typename... Paths>
     int generateFrom(const Paths&... manifests) {
@@ -130,18 +145,9 @@ TEST_F(PlaceholderPackTest, EachOfTheKitchensFoodsHasAnOutlineOfItsOwn) {
     for (int g = 0; g < 33; ++g) plates.insert("Zub_Food_On_Panel_" + std::to_string(g) + ".png");
     for (const auto& page : pages)
         for (int i = 1; i <= std::stoi(page[1]); ++i) rows.insert(page[0] + std::to_string(i) + ".png");
-    std::ifstream in(std::string(MYVUM_SOURCE_DIR) + "/tools/assets/manifest.txt");
-    auto foods = dir_.path() / "foods.txt";
-    std::ofstream out(foods);
-    std::string line;
-    int found = 0;
-    while (std::getline(in, line)) {
-        auto name = line.rfind("picture | ", 0) == 0 ? line.substr(10, line.find(" | ", 10) - 10) : "";
-        if (plates.count(name) || rows.count(name)) { out << line << "\n"; ++found; }
-    }
-    out.close();
-    ASSERT_EQ(found, 66);
-    ASSERT_EQ(generateFrom(foods), 0) << readFile(dir_.path() / "log.txt");
+    std::set<std::string> foods = plates;
+    foods.insert(rows.begin(), rows.end());
+    ASSERT_EQ(generateFromThePacksManifest(foods), 0) << readFile(dir_.path() / "log.txt");
     auto outline = [](std::vector<std::uint8_t> rgba) {
         std::vector<bool> mask;
         for (std::size_t i = 3; i < rgba.size(); i += 4) mask.push_back(rgba[i] > 0);
@@ -157,6 +163,24 @@ TEST_F(PlaceholderPackTest, EachOfTheKitchensFoodsHasAnOutlineOfItsOwn) {
     };
     allDistinct(plates, [&](const std::string& name) { return outline(pixels(dir_.path() / "pack" / name)); });
     allDistinct(rows, [&](const std::string& name) { return pixels(dir_.path() / "pack" / name); });
+}
+
+// Pictures the game draws above others: the closet's face marks over the tinted body of a colour
+// swatch, and the blast frames an animation leaves showing over a hole. What lies under them must
+// show.
+TEST_F(PlaceholderPackTest, PicturesLaidOverOthersLeaveThemShowing) {
+    const std::map<std::string, double> clearAtLeast = {
+        {"Closet_smile.png", 0.8}, {"Tap_Blast_9_Anim.png", 1.0}, {"Blast_13_Anim.png", 1.0}};
+    std::set<std::string> names;
+    for (const auto& [name, share] : clearAtLeast) names.insert(name);
+    ASSERT_EQ(generateFromThePacksManifest(names), 0) << readFile(dir_.path() / "log.txt");
+    for (const auto& [name, share] : clearAtLeast) {
+        const auto rgba = pixels(dir_.path() / "pack" / name);
+        ASSERT_FALSE(rgba.empty()) << name;
+        std::size_t clear = 0;
+        for (std::size_t i = 3; i < rgba.size(); i += 4) clear += rgba[i] == 0;
+        EXPECT_GE(double(clear) / double(rgba.size() / 4), share) << name;
+    }
 }
 
 } // namespace
