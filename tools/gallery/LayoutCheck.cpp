@@ -2,22 +2,11 @@
 
 #include "LayoutRoles.h"
 
-#include <jansson.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 
 namespace gallery {
 namespace {
-
-constexpr Box kScreen{0, 0, 768, 1024};
-// Boxes come from float transforms; a unit of slack keeps rounding from reading as a fault.
-constexpr float kSlack = 1;
-
-struct JsonFree {
-    void operator()(json_t* j) const { json_decref(j); }
-};
 
 struct Registration {
     bool targeted = false, swallows = false;
@@ -45,22 +34,6 @@ struct Walk {
     std::vector<Blocker> blockers;
     std::vector<std::pair<std::string, Box>> panels;
 };
-
-std::string text(json_t* node, const char* key) {
-    const char* s = json_string_value(json_object_get(node, key));
-    return s ? s : "";
-}
-
-bool flag(json_t* node, const char* key, bool otherwise) {
-    json_t* v = json_object_get(node, key);
-    return json_is_boolean(v) ? json_is_true(v) : otherwise;
-}
-
-Box boxOf(json_t* node) {
-    json_t* b = json_object_get(node, "box");
-    auto at = [b](std::size_t i) { return float(json_number_value(json_array_get(b, i))); };
-    return {at(0), at(1), at(2), at(3)};
-}
 
 std::optional<Registration> registrationOf(json_t* node) {
     json_t* t = json_object_get(node, "touch");
@@ -138,22 +111,6 @@ void walk(json_t* node, const std::string& path, bool visible, const std::option
     }
 }
 
-Box intersection(const Box& a, const Box& b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.right(), b.right()), y1 = std::min(a.top(), b.top());
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
-bool meets(const Box& a, const Box& b) {
-    Box i = intersection(a, b);
-    return i.w > kSlack && i.h > kSlack;
-}
-
-bool contains(const Box& outer, const Box& inner) {
-    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.right() <= outer.right() + kSlack &&
-           inner.top() <= outer.top() + kSlack;
-}
-
 bool blocked(const Item& item, const std::vector<Blocker>& blockers) {
     Box onScreen = intersection(item.box, kScreen);
     return std::any_of(blockers.begin(), blockers.end(), [&](const Blocker& b) {
@@ -163,12 +120,6 @@ bool blocked(const Item& item, const std::vector<Blocker>& blockers) {
 
 // The status bar along the top of the home, which the game draws over the mini-game list.
 bool inStatusBar(const Box& b) { return b.y >= 1024 - 160 - kSlack; }
-
-std::string boxText(const Box& b) {
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "[x %.0f..%.0f, y %.0f..%.0f]", b.x, b.right(), b.y, b.top());
-    return buffer;
-}
 
 } // namespace
 
@@ -183,12 +134,8 @@ std::string LayoutFault::text() const {
 }
 
 std::vector<LayoutFault> checkLayout(const std::string& scene, const std::string& treeJson, std::string* error) {
-    json_error_t why;
-    std::unique_ptr<json_t, JsonFree> root(json_loads(treeJson.c_str(), 0, &why));
-    if (!root || !json_is_object(root.get()) || !json_is_string(json_object_get(root.get(), "class"))) {
-        if (error) *error = root ? "not a scene tree" : why.text;
-        return {};
-    }
+    Json root = parseTree(treeJson, error);
+    if (!root) return {};
     Walk found;
     walk(root.get(), text(root.get(), "class"), true, std::nullopt, true, false, found);
 

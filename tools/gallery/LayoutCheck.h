@@ -9,17 +9,13 @@
 // menu holds a touch registration, and no swallowing full-layer handler served before the menu
 // (a touch-swallowing cover under a popup) covers it. What lies wholly off the screen (a panel
 // parked for later) is not looked at.
+#include "SceneTree.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace gallery {
-
-struct Box {
-    float x = 0, y = 0, w = 0, h = 0;
-    float right() const { return x + w; }
-    float top() const { return y + h; }
-};
 
 struct LayoutFault {
     enum class Kind { Overlap, TooLarge, OffScreen };

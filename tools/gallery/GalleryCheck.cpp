@@ -1,0 +1,148 @@
+#include "GalleryCheck.h"
+
+#include "PngFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace gallery {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A font that holds no glyph for a character says so in one log line of this shape.
+constexpr const char* kNoGlyph = "has no glyph for U+";
+
+std::vector<fs::path> sorted(const fs::path& folder) {
+    std::vector<fs::path> out;
+    for (const auto& entry : fs::directory_iterator(folder)) out.push_back(entry.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+bool isScreen(const fs::path& p) { return p.extension() == ".png" && p.stem() != "contact_sheet"; }
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string kindName(TextFault::Kind kind) {
+    switch (kind) {
+    case TextFault::Kind::Outside: return "outside";
+    case TextFault::Kind::Overprint: return "overprint";
+    case TextFault::Kind::Contrast: return "contrast";
+    }
+    return "";
+}
+
+void checkSet(const fs::path& folder, const std::string& code, const KnownFailures& known, std::set<std::string>& seenKeys,
+              GalleryReport& report) {
+    GalleryReport::Set& set = report.sets[code];
+    std::string prefix = code.empty() ? "" : code + "/";
+    for (const fs::path& shot : sorted(folder)) {
+        if (!isScreen(shot)) continue;
+        ++set.screens;
+        std::string screen = prefix + shot.stem().string();
+        fs::path tree = fs::path(shot).replace_extension(".json");
+        if (!fs::exists(tree)) {
+            report.errors.push_back(screen + ": no scene tree beside the screenshot");
+            continue;
+        }
+        std::string json = readAll(tree), error;
+        for (const auto& fault : checkLayout(screen, json, &error)) {
+            report.faults.push_back(fault.text());
+            set.failing["layout"].insert(screen);
+        }
+        std::optional<Picture> picture = loadPng(shot.string());
+        if (!picture) {
+            report.errors.push_back(screen + ": the screenshot cannot be read");
+            continue;
+        }
+        for (const auto& fault : checkText(screen, json, *picture, &error)) {
+            set.failing[kindName(fault.kind)].insert(screen);
+            if (known.keys.count(fault.key())) {
+                seenKeys.insert(fault.key());
+                report.known.push_back(fault.text());
+            } else {
+                report.faults.push_back(fault.text());
+            }
+        }
+        if (!error.empty()) report.errors.push_back(screen + ": " + error);
+    }
+    // Characters no font could draw, named once a flow and line.
+    fs::path logs = folder / "logs";
+    if (!fs::is_directory(logs)) return;
+    for (const fs::path& log : sorted(logs)) {
+        std::ifstream in(log);
+        std::set<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            if (line.find(kNoGlyph) != std::string::npos) lines.insert(line);
+        for (const std::string& line : lines) {
+            std::string key = "glyph " + prefix + log.stem().string() + " " + line;
+            set.failing["glyph"].insert(prefix + log.stem().string());
+            if (known.keys.count(key)) {
+                seenKeys.insert(key);
+                report.known.push_back(key);
+            } else {
+                report.faults.push_back(prefix + "logs/" + log.filename().string() + ": " + line);
+            }
+        }
+    }
+}
+
+} // namespace
+
+KnownFailures KnownFailures::read(const std::string& path, std::string* error) {
+    KnownFailures out;
+    std::ifstream in(path);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos && line.find('"') > hash) line.erase(hash);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+        if (line.empty()) continue;
+        bool kind = line.starts_with("outside ") || line.starts_with("overprint ") || line.starts_with("contrast ") ||
+                    line.starts_with("glyph ");
+        if (!kind && error && error->empty()) *error = path + ":" + std::to_string(number) + ": not a known failure: " + line;
+        if (kind) out.keys.insert(line);
+    }
+    return out;
+}
+
+std::string GalleryReport::summary() const {
+    std::string out;
+    for (const auto& [code, set] : sets) {
+        out += (code.empty() ? std::string("screens") : code) + ": " + std::to_string(set.screens) + " screens";
+        for (const char* kind : {"layout", "outside", "overprint", "contrast", "glyph"}) {
+            auto it = set.failing.find(kind);
+            std::size_t n = it == set.failing.end() ? 0 : it->second.size();
+            out += ", " + std::to_string(n) + (std::string(kind) == "glyph" ? " flows " : " ") + kind;
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+GalleryReport checkGallery(const std::string& folder, const KnownFailures& known) {
+    GalleryReport report;
+    std::set<std::string> seenKeys;
+    bool sets = false;
+    for (const fs::path& p : sorted(folder))
+        if (fs::is_directory(p) && p.filename() != "logs" && p.filename() != "data" && p.filename() != "flows" &&
+            p.filename() != "status") {
+            bool hasScreens = false;
+            for (const auto& e : fs::directory_iterator(p)) hasScreens = hasScreens || isScreen(e.path());
+            if (!hasScreens) continue;
+            sets = true;
+            checkSet(p, p.filename().string(), known, seenKeys, report);
+        }
+    if (!sets) checkSet(folder, "", known, seenKeys, report);
+    for (const std::string& key : known.keys)
+        if (!seenKeys.count(key)) report.stale.push_back(key);
+    return report;
+}
+
+} // namespace gallery
