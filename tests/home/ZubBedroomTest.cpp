@@ -173,7 +173,7 @@ TEST_F(ZubBedroomTest, TheSwitchesTurnMusicAndSoundOffAndOnAgain) {
     rig_.advance(0.2);
     tapOn(home->Setting_Open_Button);
     EXPECT_EQ(home->Settings_Panel->position(), (engine::Vec2{0, 0}));
-    EXPECT_EQ(title(), "SETTING");
+    EXPECT_EQ(title(), "SETTINGS");
     auto picture = [](engine::MenuItem* item) {
         return pictureOf(static_cast<engine::Sprite*>(static_cast<engine::MenuItemSprite*>(item)->normalImage()));
     };

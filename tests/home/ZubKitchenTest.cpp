@@ -38,7 +38,7 @@ TEST_F(ZubKitchenTest, PagesShowTheCatalogueInTheLanguagesLabels) {
         // The sweets page's last item: far down the page, with the catalogue's texts.
         EXPECT_EQ(sweets.Item_Layers.size(), 11u);
         EXPECT_EQ(sweets.Item_Layers[10]->position().y, -2020);
-        EXPECT_EQ(text(label(sweets.Name_TTF[10], sweets.Name_BMF[10])), trueType ? "GLACE VANILLE" : "VANILLA ICECREAM");
+        EXPECT_EQ(text(label(sweets.Name_TTF[10], sweets.Name_BMF[10])), trueType ? "GLACE VANILLE" : "VANILLA ICE CREAM");
         EXPECT_EQ(text(label(sweets.Food_Gain_TTF[10], sweets.Food_Gain_BMF[10])), "+40");
         EXPECT_EQ(text(label(sweets.Price_TTF[10], sweets.Price_BMF[10])), "6300");
         EXPECT_TRUE(store_->getBool("IS_SWEETS_0_UNLOCKED"));
