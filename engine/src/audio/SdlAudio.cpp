@@ -23,7 +23,7 @@ std::unique_ptr<SdlAudio> SdlAudio::open(Locator locate) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log("audio: no device (%s), sound is off", Mix_GetError());
+        warn("audio: no device (%s), sound is off", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

@@ -110,7 +110,7 @@ FontFile* FontChain::faceFor(char32_t c, FontFile* previous) {
     for (std::size_t i = 0; i < fallbackFontAssets().size() + 2; ++i)
         if (FontFile* f = link(i); f && f->has(c)) return f;
     if (!needsNoGlyph(c) && library().firstMissingGlyph(name_, c))
-        log("font: \"%s\" has no glyph for U+%04X", name_.c_str(), unsigned(c));
+        warn("font: \"%s\" has no glyph for U+%04X", name_.c_str(), unsigned(c));
     return previous ? previous : primary();
 }
 

@@ -56,7 +56,7 @@ bool LabelBMFont::init(const std::string& text, const std::string& fnt, float wi
     width_ = width;
     align_ = align;
     font_ = loadFont(fnt);
-    if (!font_) log("Bitmap font %s cannot be read", fnt.c_str());
+    if (!font_) warn("Bitmap font %s cannot be read", fnt.c_str());
     if (font_) {
         // Pages are named relative to the .fnt file.
         std::string folder = fnt.substr(0, fnt.find_last_of('/') + 1);

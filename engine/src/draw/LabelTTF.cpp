@@ -86,7 +86,7 @@ void LabelTTF::onTextChanged() {
     // No texture larger than the renderer takes: a longer text shows what fits.
     float largest = float(largestTexture());
     if (box.width > largest || box.height > largest) {
-        log("label: a text of %.0f x %.0f pixels is larger than the largest texture (%.0f); drawing what fits",
+        warn("label: a text of %.0f x %.0f pixels is larger than the largest texture (%.0f); drawing what fits",
             box.width, box.height, largest);
         box = {std::min(box.width, largest), std::min(box.height, largest)};
     }

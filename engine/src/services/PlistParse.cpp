@@ -118,7 +118,7 @@ PlistValue parsePlist(std::string_view bytes, const std::string& source) {
         std::unique_ptr<void, PlistFree> hold(root);
         result = root ? convert(root, 0) : PlistValue::error("not a property list, or truncated");
     }
-    if (result.isError()) log("plist: cannot read \"%s\" (%s)", source.c_str(), result.errorText().c_str());
+    if (result.isError()) warn("plist: cannot read \"%s\" (%s)", source.c_str(), result.errorText().c_str());
     return result;
 }
 
