@@ -316,6 +316,9 @@ Image GlesRenderer::drawToImage(int width, int height, Color4B clear, const std:
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     cameras_ = std::move(savedCameras);
     view_ = savedView;
+    // A renderer kept for pictures alone draws no frames: let go here of the copies of textures
+    // nobody holds any more.
+    textures_.sweep();
     return image;
 }
 

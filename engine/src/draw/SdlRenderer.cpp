@@ -170,6 +170,9 @@ Image SdlRenderer::drawToImage(int width, int height, Color4B clear, const std::
     SDL_SetRenderTarget(renderer_.get(), previous);
     cameras_ = std::move(savedCameras);
     view_ = savedView;
+    // A renderer kept for pictures alone draws no frames: let go here of the copies of textures
+    // nobody holds any more.
+    uploads_->sweep();
     return image;
 }
 
