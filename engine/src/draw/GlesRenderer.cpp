@@ -259,10 +259,20 @@ void GlesRenderer::begin(GLuint framebuffer, int width, int height, Color4B clea
 void GlesRenderer::drawTree(Node& root) {
     cameras_.clear();
     drawCalls_ = 0;
+    collected_.resetCovered();
     root.visit(*this, Affine::identity());
-    flush();
+    submitCollected();
     cameras_.clear();
     lastDrawCalls_ = drawCalls_;
+    lastCovered_ = collected_.coveredPixels();
+}
+
+void GlesRenderer::submitCollected() {
+    collected_.replay(float(view_.pixelsW), float(view_.pixelsH),
+                      [this](Texture* texture, Blend blend, const Vertex* vertices, std::size_t count) {
+                          return submit(texture, blend, vertices, count);
+                      });
+    flush();
 }
 
 void GlesRenderer::drawFrame(Node& root) {
@@ -295,7 +305,7 @@ Image GlesRenderer::capture(Node& root) {
 
 Image GlesRenderer::drawToImage(int width, int height, Color4B clear, const std::function<void(Renderer&)>& draw) {
     if (width <= 0 || height <= 0 || !ready()) return {};
-    flush();
+    submitCollected();   // what is pending belongs to the target bound now
     Target target;
     if (!makeTarget(target, width, height)) return {};
     GLint previous = boundFramebuffer();
@@ -308,7 +318,7 @@ Image GlesRenderer::drawToImage(int width, int height, Color4B clear, const std:
     begin(target.framebuffer, width, height, clear);
     cameras_.clear();
     draw(*this);
-    flush();
+    submitCollected();
     Image image = readBack(width, height);
 
     deleteTarget(target);
@@ -347,26 +357,32 @@ void GlesRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::
     count -= count % 3;
     if (count == 0 || !program_) return;
     corners_.resize(count);
-    for (std::size_t i = 0; i < count; ++i) corners_[i] = view_.toPixels(throughCameras(cameras_, vertices[i].position));
+    for (std::size_t i = 0; i < count; ++i)
+        corners_[i] = {view_.toPixels(throughCameras(cameras_, vertices[i].position)), vertices[i].uv, vertices[i].color};
     // Through a camera a point may be projected from behind the eye: no skipping there.
     if (cameras_.empty() && beyondOneEdge(count, float(view_.pixelsW), float(view_.pixelsH),
-                                          [this](std::size_t i) { return corners_[i]; }))
+                                          [this](std::size_t i) { return corners_[i].position; }))
         return;
+    collected_.add(texture, blend, corners_.data(), count, !cameras_.empty());
+}
+
+bool GlesRenderer::submit(Texture* texture, Blend blend, const Vertex* vertices, std::size_t count) {
     GLuint name = white_;
     if (texture) {
         // A texture about to change under a pending run of it must draw the run first.
         if (!batch_.empty() && textures_.needsUpload(texture)) flush();
         name = textures_.get(texture);
-        if (!name) return;
+        if (!name) return false;
     }
     if (!batch_.empty() && (name != batchTexture_ || blend != batchBlend_)) flush();
     batchTexture_ = name;
     batchBlend_ = blend;
     for (std::size_t i = 0; i < count; ++i) {
-        Vec2 p = corners_[i];
+        Vec2 p = vertices[i].position;
         const Color4B& c = vertices[i].color;
         batch_.push_back({p.x / view_.pixelsW * 2 - 1, 1 - p.y / view_.pixelsH * 2, vertices[i].uv.x, vertices[i].uv.y, c.r, c.g, c.b, c.a});
     }
+    return true;
 }
 
 void GlesRenderer::flush() {
