@@ -24,6 +24,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -45,6 +46,31 @@ inline void tapPlay(runner::Session& session) {
     session.frame(kFrame);
     session.touchUp(0, kPlayButton);
 }
+
+// The game prints to the standard output as it plays: kept out of the benchmark's table.
+class QuietOutput {
+public:
+    QuietOutput() : saved_(dup(1)) {
+        std::fflush(stdout);
+        int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, 1);
+            close(null);
+        }
+    }
+    ~QuietOutput() {
+        std::fflush(stdout);
+        if (saved_ >= 0) {
+            dup2(saved_, 1);
+            close(saved_);
+        }
+    }
+    QuietOutput(const QuietOutput&) = delete;
+    QuietOutput& operator=(const QuietOutput&) = delete;
+
+private:
+    int saved_;
+};
 
 // A returning player's store: the first run's tutorial and pet choice done, a pet to play with.
 // Call before launch.

@@ -22,7 +22,6 @@
 #include <GLES2/gl2.h>
 #include <cstdlib>
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -70,30 +69,6 @@ template <class Draw> void measureFrames(benchmark::State& state, Renderer& rend
     state.counters["covered_per_window"] = renderer.coveredPixels() / kWindowPixels;
 }
 
-// The game prints to the standard output as it plays: kept out of the benchmark's table.
-class QuietOutput {
-public:
-    QuietOutput() : saved_(dup(1)) {
-        std::fflush(stdout);
-        int null = open("/dev/null", O_WRONLY);
-        if (null >= 0) {
-            dup2(null, 1);
-            close(null);
-        }
-    }
-    ~QuietOutput() {
-        std::fflush(stdout);
-        if (saved_ >= 0) {
-            dup2(saved_, 1);
-            close(saved_);
-        }
-    }
-    QuietOutput(const QuietOutput&) = delete;
-    QuietOutput& operator=(const QuietOutput&) = delete;
-
-private:
-    int saved_;
-};
 
 Scene* busyScene() {
     Scene* scene = Scene::create();
@@ -157,7 +132,7 @@ void homeFrame(benchmark::State& state, RenderBackend backend) {
     bench::inFreshSession([&](runner::Session& session) {
         Scene* home = nullptr;
         {
-            QuietOutput quiet;
+            bench::QuietOutput quiet;
             if (state.range(0)) bench::seedReturningPlayer();
             bench::openHome(session);
             renderer = makeOffscreenRenderer(768, 1024, backend);

@@ -59,6 +59,7 @@ private:
     void deleteTarget(Target& target);
     void begin(GLuint framebuffer, int width, int height, Color4B clear);
     void drawTree(Node& root);
+    // Draws every pending run.
     void flush();
     // Hands what was collected to the batches and draws them.
     void submitCollected();
@@ -77,10 +78,16 @@ private:
     CanvasView view_;
     std::vector<CameraView> cameras_;
     std::vector<GlVertex> batch_;
+    std::vector<std::uint8_t> readRows_;   // pixels as glReadPixels gives them, bottom row first
     std::vector<Vertex> corners_;   // the triangles being added, in surface pixels
     DrawList collected_;
-    GLuint batchTexture_ = 0;
-    Blend batchBlend_ = Blend::Alpha;
+    // Runs of one texture and blend mode in batch_, one draw call each.
+    struct Run {
+        GLuint texture;
+        Blend blend;
+        std::size_t first, count;
+    };
+    std::vector<Run> runs_;
     std::size_t drawCalls_ = 0, lastDrawCalls_ = 0;
     double lastCovered_ = 0;
 };
