@@ -1,12 +1,12 @@
 // A photo in the pet home, in a fresh process each time: the CPU time from the tap on the photo
 // button until the picture's file is complete (every thread of the process: the drawing, the GL
 // driver and the PNG writer; the three frames from the tap to the next included), and the longest
-// frame from the tap on. Headless as the script runner
-// plays (nothing draws but the photo itself), and drawn every frame through GL ES as the window draws.
+// frame from the tap on. Headless as the script runner plays (nothing draws but the photo itself:
+// its first picture makes the renderer kept for pictures), and drawn every frame through GL ES as
+// the window draws.
 #include "BenchRun.h"
 
 #include "runner/Expectations.h"
-#include "runner/PlaceholderPack.h"
 #include "runner/Session.h"
 
 #include <engine/Director.h>
@@ -16,12 +16,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr engine::Vec2 kPhotoButton{688, 809};
 enum Measured { kCpu, kLongestFrame, kCount };

@@ -7,7 +7,6 @@
 #include "BenchRun.h"
 
 #include "runner/Expectations.h"
-#include "runner/PlaceholderPack.h"
 #include "runner/Session.h"
 
 #include <engine/Director.h>
@@ -16,12 +15,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 using bench::advance;
 using bench::kFrame;
