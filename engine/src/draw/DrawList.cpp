@@ -105,7 +105,7 @@ bool DrawList::hidesWhatIsUnder(const Draw& draw) const {
     return isFilledRectangle(v, draw.count, boundsOf(v, draw.count));
 }
 
-void DrawList::replay(float width, float height, const Submit& submit, const std::function<void(Texture*)>& prepare) {
+void DrawList::replay(float width, float height, const Submit& submit) {
     // From the last draw back: each is hidden when an opaque rectangle drawn after it holds it.
     std::vector<Box> covers;
     hidden_.assign(draws_.size(), false);
@@ -117,9 +117,6 @@ void DrawList::replay(float width, float height, const Submit& submit, const std
         hidden_[i] = std::any_of(covers.begin(), covers.end(), [&](const Box& c) { return c.contains(box); });
         if (!hidden_[i] && hidesWhatIsUnder(draw)) addCover(covers, box);
     }
-    if (prepare)
-        for (std::size_t i = 0; i < draws_.size(); ++i)
-            if (!hidden_[i] && draws_[i].texture) prepare(draws_[i].texture);
     for (std::size_t i = 0; i < draws_.size(); ++i) {
         if (hidden_[i]) continue;
         const Draw& draw = draws_[i];

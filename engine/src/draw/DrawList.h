@@ -20,9 +20,8 @@ public:
     // Draws one run; false when it was not drawn after all (its picture still being decoded).
     using Submit = std::function<bool(Texture* texture, Blend blend, const Vertex* vertices, std::size_t count)>;
     // Hands every draw that is not hidden to submit, in the order they were added, and empties
-    // the list; before any of them, prepare (if given) sees the texture of each (so that pictures
-    // can be decoded side by side). The surface is width x height pixels.
-    void replay(float width, float height, const Submit& submit, const std::function<void(Texture*)>& prepare = {});
+    // the list. The surface is width x height pixels.
+    void replay(float width, float height, const Submit& submit);
     // The pixels the triangles drawn by replays since the last reset cover, each triangle clipped
     // to the surface (overlaps count as often as they are drawn).
     double coveredPixels() const { return covered_; }

@@ -271,8 +271,7 @@ void GlesRenderer::submitCollected() {
     collected_.replay(float(view_.pixelsW), float(view_.pixelsH),
                       [this](Texture* texture, Blend blend, const Vertex* vertices, std::size_t count) {
                           return submit(texture, blend, vertices, count);
-                      },
-                      [this](Texture* texture) { textures_.decodeAhead(texture); });
+                      });
     flush();
 }
 

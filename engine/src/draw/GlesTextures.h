@@ -35,11 +35,6 @@ public:
     }
     // Whether get() would upload it now (no copy yet, or an older version).
     bool needsUpload(const Texture* texture) const;
-    // Drawing everything at once (not deferring): starts decoding on a worker a picture that get()
-    // will upload and whose pixels are not in memory, so that a capture's pictures decode side by side.
-    void decodeAhead(Texture* texture) const {
-        if (!deferring_ && needsUpload(texture) && !texture->pixelsReady()) texture->decodeInBackground();
-    }
     void sweep();
     // Deletes at once every copy not drawn since the last sweep (memory is short).
     void releaseIdle();

@@ -112,8 +112,7 @@ void SdlRenderer::submitCollected() {
     collected_.replay(float(view_.pixelsW), float(view_.pixelsH),
                       [this](Texture* texture, Blend blend, const Vertex* vertices, std::size_t count) {
                           return submit(texture, blend, vertices, count);
-                      },
-                      [this](Texture* texture) { uploads_->decodeAhead(texture); });
+                      });
 }
 
 void SdlRenderer::drawFrame(Node& root) {

@@ -24,13 +24,6 @@ public:
         deferring_ = deferring;
         decodeBudget_ = kDecodePixelsPerFrame;
     }
-    // Drawing everything at once (not deferring): starts decoding on a worker a picture that get()
-    // will upload and whose pixels are not in memory, so that a capture's pictures decode side by side.
-    void decodeAhead(Texture* texture) const {
-        auto it = entries_.find(texture);
-        bool uploaded = it != entries_.end() && it->second.copy && it->second.version == texture->version();
-        if (!deferring_ && !uploaded && !texture->pixelsReady()) texture->decodeInBackground();
-    }
     // Destroys the copies of textures only this holds, and those undrawn for a while.
     void sweep();
     // Destroys at once every copy not drawn since the last sweep (memory is short).
