@@ -7,7 +7,7 @@ FUZZ_BUILD ?= build/fuzz
 FUZZ_SECONDS ?= 5
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-stages test-fast test-asan test-device test-fuzz test-guard play bench clean
+.PHONY: deps configure build run test test-stages test-fast test-asan test-device test-fuzz test-guard play bench bench-all clean
 
 deps:
 	@bash tools/deps.sh
@@ -108,7 +108,15 @@ play: build
 gallery: build
 	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy sh tools/gallery/gallery.sh $(BUILD)/bin/myvum $(BUILD)/bin/contact_sheet $(BUILD)/gallery
 
+# The performance figures beside their goals, in one run: the idle home tick, the photo, the
+# start-up to the home and its memory, the home frame through both GL renderers (single-threaded
+# software GL) with its GL draw calls and the pixels its quads cover. bench-all runs every benchmark.
+BENCH_FIGURES = home:BM_HomeTick photo:BM_Photo startup:BM_TitleToHome draw:BM_HomeFrame
 bench: build
+	@for f in $(BENCH_FIGURES); do LP_NUM_THREADS=1 $(BUILD)/bin/bench_$${f%%:*} --benchmark_filter=$${f#*:} \
+	  --benchmark_min_time=0.3 --benchmark_repetitions=3 --benchmark_report_aggregates_only=true 2>/dev/null | grep median; done
+
+bench-all: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
 
 clean:

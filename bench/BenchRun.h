@@ -2,22 +2,29 @@
 // What the whole-run benchmarks share: process CPU time and resident memory, a measurement made in
 // a child process (so memory and caches start fresh for each), a per-frame stopwatch hooked into
 // the director, and a GL ES renderer drawing every frame the way the window does.
+#include "runner/PlaceholderPack.h"
 #include "runner/Session.h"
 
 #include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
 #include <engine/Director.h>
 #include <engine/Node.h>
 #include <engine/Renderer.h>
 #include <engine/Scheduler.h>
 #include <engine/Sprite.h>
+#include <engine/Store.h>
 
 #include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <set>
+#include <string>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -38,6 +45,41 @@ inline void tapPlay(runner::Session& session) {
     session.touchDown(0, kPlayButton);
     session.frame(kFrame);
     session.touchUp(0, kPlayButton);
+}
+
+// The game prints to the standard output as it plays: kept out of the benchmark's table.
+class QuietOutput {
+public:
+    QuietOutput() : saved_(dup(1)) {
+        std::fflush(stdout);
+        int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, 1);
+            close(null);
+        }
+    }
+    ~QuietOutput() {
+        std::fflush(stdout);
+        if (saved_ >= 0) {
+            dup2(saved_, 1);
+            close(saved_);
+        }
+    }
+    QuietOutput(const QuietOutput&) = delete;
+    QuietOutput& operator=(const QuietOutput&) = delete;
+
+private:
+    int saved_;
+};
+
+// A returning player's store: the first run's tutorial and pet choice done, a pet to play with.
+// Call before launch.
+inline void seedReturningPlayer() {
+    engine::Store& store = engine::Director::get().store();
+    store.setBool("Is_First_Run_Done", true);
+    store.setBool("NEW_ZUB_ID_SAVED", true);
+    store.setInt("CURRENT_ZUB_NUMBER", 1);
+    store.setInt("Coins", 500);
 }
 
 // Launched, the title's intro played, play tapped and the home's whole start-up behind it.
@@ -96,6 +138,60 @@ inline std::vector<double> inChild(const std::function<std::vector<double>()>& m
     if (pid > 0) waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) figures.clear();
     return figures;
+}
+
+// Plays a fresh session on a data folder of its own (under TMPDIR, removed afterwards) with the
+// placeholder pack; the figures play() gives, none when the folder cannot be made.
+inline std::vector<double> inFreshSession(const std::function<std::vector<double>(runner::Session&)>& play) {
+    std::string dir = (std::filesystem::temp_directory_path() / "bench-session-XXXXXX").string();
+    if (!mkdtemp(dir.data())) return {};
+    std::vector<double> figures;
+    {
+        runner::SessionConfig config;
+        config.dataDir = dir + "/data";
+        config.assetRoots.push_back(runner::placeholderPackDir());
+        runner::Session session(config);
+        figures = play(session);
+    }
+    std::filesystem::remove_all(dir);
+    return figures;
+}
+
+// A figure a child measures: its counter's name, the factor from the child's unit (seconds to
+// ms: 1000) and the goal reported beside it as "<name>_goal" (none when 0).
+struct Figure {
+    const char* name;
+    double scale = 1;
+    double goal = 0;
+};
+
+// Runs measure() in a fresh child for each iteration and reports the last run's figures, one
+// counter each in the order given; the benchmark fails with `failure` when the child gave none.
+inline void reportFromChild(benchmark::State& state, const std::vector<Figure>& figures,
+                            const std::function<std::vector<double>()>& measure, const char* failure) {
+    std::vector<double> values;
+    for (auto _ : state) values = inChild(measure);
+    if (values.size() != figures.size()) {
+        state.SkipWithError(failure);
+        return;
+    }
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        state.counters[figures[i].name] = values[i] * figures[i].scale;
+        if (figures[i].goal > 0) state.counters[std::string(figures[i].name) + "_goal"] = figures[i].goal;
+    }
+}
+
+// The most this process has held resident so far, in MB.
+inline double peakRssMb() {
+    double peak = 0;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        long kb = 0;
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) peak = double(kb) / 1024.0;
+        std::fclose(f);
+    }
+    return peak;
 }
 
 // Times every frame from the start of one tick to the start of the next, so input handled between
@@ -162,6 +258,17 @@ inline double pictureMb(engine::Node* root) {
     };
     if (root) walk(root);
     return bytes / (1024.0 * 1024.0);
+}
+
+// The main of a benchmark that draws or plays sound: the offscreen video and silent audio drivers
+// unless the caller chose others.
+inline int runOffscreen(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace bench

@@ -1,11 +1,14 @@
 // One busy 768 x 1024 frame (200 rotated tinted sprites, 20 labels, a particle system), and the
-// pet home's frame once its start-up is behind it, drawn offscreen and read back through SDL's GL
-// renderer, through the software fallback (busy frame only) and through the GL ES 2 renderer
-// (headless EGL), each with its draw submissions per frame. The software GL of this machine runs
+// pet home's frame once its start-up is behind it (a first run's, under the tutorial, and a
+// returning player's room), drawn offscreen and read back through SDL's GL renderer, through the
+// software fallback (busy frame only) and through the GL ES 2 renderer (headless EGL). Each reports
+// the CPU of the whole process (the GL driver's threads included), its draw submissions, the draw
+// calls that reached the GL (counted at glDrawArrays and glDrawElements: GL ES calls them from this
+// program, which defines counting ones that pass on to the system's; SDL finds them through
+// eglGetProcAddress, which gl_counter/EglDrawCounter.cpp answers), and the pixels its triangles
+// cover against the window's (goal for the home: 2.5 at most). The software GL of this machine runs
 // on one thread here (LP_NUM_THREADS=0 unless set), so the backends compare on equal terms.
 #include "BenchRun.h"
-
-#include "runner/PlaceholderPack.h"
 
 #include <benchmark/benchmark.h>
 #include <engine/Clock.h>
@@ -16,7 +19,9 @@
 #include <engine/Renderer.h>
 #include <engine/Scene.h>
 #include <engine/Sprite.h>
+#include <GLES2/gl2.h>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -24,6 +29,46 @@
 using namespace engine;
 
 namespace {
+unsigned long glesDrawCalls = 0;
+
+template <class F> F systemGl(const char* name) { return reinterpret_cast<F>(dlsym(RTLD_NEXT, name)); }
+
+// GL draw calls made by this process so far, through either renderer.
+unsigned long glDrawCalls() {
+    static const unsigned long* sdlCalls = [] {
+        void* counter = dlopen(MYVUM_EGL_DRAW_COUNTER, RTLD_NOW | RTLD_NOLOAD);
+        return counter ? static_cast<const unsigned long*>(dlsym(counter, "benchGlDrawCalls")) : nullptr;
+    }();
+    return glesDrawCalls + (sdlCalls ? *sdlCalls : 0);
+}
+} // namespace
+
+// The GL ES renderer's calls land here first.
+extern "C" GL_APICALL void GL_APIENTRY glDrawArrays(GLenum mode, GLint first, GLsizei count) {
+    static auto real = systemGl<void (*)(GLenum, GLint, GLsizei)>("glDrawArrays");
+    ++glesDrawCalls;
+    real(mode, first, count);
+}
+
+extern "C" GL_APICALL void GL_APIENTRY glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
+    static auto real = systemGl<void (*)(GLenum, GLsizei, GLenum, const void*)>("glDrawElements");
+    ++glesDrawCalls;
+    real(mode, count, type, indices);
+}
+
+namespace {
+
+constexpr double kWindowPixels = 768.0 * 1024.0;
+
+// Draws `frame` as often as the benchmark asks and reports what each frame cost and drew.
+template <class Draw> void measureFrames(benchmark::State& state, Renderer& renderer, Draw frame) {
+    unsigned long calls = glDrawCalls();
+    for (auto _ : state) benchmark::DoNotOptimize(frame());
+    state.counters["draw_calls"] = double(renderer.drawCalls());
+    state.counters["gl_draw_calls"] = double(glDrawCalls() - calls) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["covered_per_window"] = renderer.coveredPixels() / kWindowPixels;
+}
+
 
 Scene* busyScene() {
     Scene* scene = Scene::create();
@@ -69,53 +114,51 @@ void drawFrame(benchmark::State& state, RenderBackend backend) {
     }
     Ptr<Scene> scene = busyScene();
     Director::get().pool().drain();
-    for (auto _ : state) benchmark::DoNotOptimize(renderer->capture(*scene));
-    state.counters["draw_calls"] = double(renderer->drawCalls());
+    measureFrames(state, *renderer, [&] { return renderer->capture(*scene); });
     scene.reset();
 }
 
 void BM_DrawFrameAccelerated(benchmark::State& state) { drawFrame(state, RenderBackend::Accelerated); }
 void BM_DrawFrameSoftware(benchmark::State& state) { drawFrame(state, RenderBackend::Software); }
 void BM_DrawFrameGles(benchmark::State& state) { drawFrame(state, RenderBackend::Gles); }
-BENCHMARK(BM_DrawFrameAccelerated)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawFrameSoftware)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawFrameGles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFrameAccelerated)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_DrawFrameSoftware)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_DrawFrameGles)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
+// Arg 0: a first run's home, the tutorial over the room; 1: a returning player's room.
 void homeFrame(benchmark::State& state, RenderBackend backend) {
-    auto dir = std::filesystem::temp_directory_path() / ("bench-draw-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    {
-        runner::SessionConfig config;
-        config.dataDir = dir.string();
-        config.assetRoots.push_back(runner::placeholderPackDir());
-        runner::Session session(config);
-        bench::openHome(session);
-        auto renderer = makeOffscreenRenderer(768, 1024, backend);
-        Scene* home = Director::get().runningScene();
+    state.SetLabel(state.range(0) ? "returning player's room" : "first run, under the tutorial");
+    std::unique_ptr<Renderer> renderer;
+    bench::inFreshSession([&](runner::Session& session) {
+        Scene* home = nullptr;
+        {
+            bench::QuietOutput quiet;
+            if (state.range(0)) bench::seedReturningPlayer();
+            bench::openHome(session);
+            renderer = makeOffscreenRenderer(768, 1024, backend);
+            home = Director::get().runningScene();
+            if (renderer && renderer->backend() == backend && home) renderer->capture(*home);   // decodes and uploads
+        }
         if (!renderer || renderer->backend() != backend || !home) {
             state.SkipWithError(!home ? "no home" : "backend unavailable");
         } else {
-            renderer->capture(*home);   // the first draw decodes and uploads
-            for (auto _ : state) benchmark::DoNotOptimize(renderer->capture(*home));
-            state.counters["draw_calls"] = double(renderer->drawCalls());
+            measureFrames(state, *renderer, [&] { return renderer->capture(*home); });
+            state.counters["covered_per_window_goal"] = 2.5;
         }
-    }
-    std::filesystem::remove_all(dir);
+        renderer.reset();
+        return std::vector<double>{};
+    });
 }
 
 void BM_HomeFrameAccelerated(benchmark::State& state) { homeFrame(state, RenderBackend::Accelerated); }
 void BM_HomeFrameGles(benchmark::State& state) { homeFrame(state, RenderBackend::Gles); }
-BENCHMARK(BM_HomeFrameAccelerated)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HomeFrameGles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeFrameAccelerated)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_HomeFrameGles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("LP_NUM_THREADS", "0", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    setenv("SDL_VIDEO_EGL_DRIVER", MYVUM_EGL_DRAW_COUNTER, 0);
+    return bench::runOffscreen(argc, argv);
 }

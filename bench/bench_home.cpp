@@ -1,5 +1,6 @@
 // One frame of the pet home, headless and without drawing: the game booted as the script runner
-// boots it, the play button tapped, and the whole of the home's timed start-up behind it.
+// boots it, the play button tapped, and the whole of the home's timed start-up behind it (goal:
+// at most 1.2 us of CPU a frame).
 #include "BenchRun.h"
 
 #include "runner/Expectations.h"
@@ -29,6 +30,7 @@ void BM_HomeTick(benchmark::State& state) {
     config.assetRoots.push_back(runner::placeholderPackDir());
     {
         runner::Session session(config);
+        bench::QuietOutput quiet;
         bench::openHome(session);
 
         auto home = runner::expectScene(engine::Director::get().runningScene(), "ZubPlayarea");
@@ -37,6 +39,7 @@ void BM_HomeTick(benchmark::State& state) {
         } else {
             auto& director = engine::Director::get();
             for (auto _ : state) director.tick(bench::kFrame);
+            state.counters["goal_us"] = 1.2;   // the idle tick, per frame
         }
     }
     std::filesystem::remove_all(dir);

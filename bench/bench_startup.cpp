@@ -1,13 +1,12 @@
 // From the title to a pet home that takes touches, in a fresh process each time: the CPU time from
 // the tap on the play button to the end of the home's start-up (every thread of the process,
 // the GL driver's included), the longest frame on the way, and the resident memory at the title
-// and in the home, beside what the process holds before the game launches (drawn: the GL driver
+// and in the home and at its peak, beside what the process holds before the game launches (drawn: the GL driver
 // and its compiled shaders). Headless as the script runner plays, and drawn every frame through
 // GL ES as the window draws.
 #include "BenchRun.h"
 
 #include "runner/Expectations.h"
-#include "runner/PlaceholderPack.h"
 #include "runner/Session.h"
 
 #include <engine/Director.h>
@@ -16,61 +15,43 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 using bench::advance;
 using bench::kFrame;
 
-enum Figure { kCpu, kLongestFrame, kBaseRss, kTitleRss, kHomeRss, kCount };
+enum Measured { kCpu, kLongestFrame, kBaseRss, kTitleRss, kHomeRss, kPeakRss, kCount };
 
-std::vector<double> startUp(bool draw) {
-    std::string dir = (fs::temp_directory_path() / "bench-startup-XXXXXX").string();
-    if (!mkdtemp(dir.data())) return {};
+std::vector<double> startUp(runner::Session& session, bool draw) {
     std::vector<double> figures(kCount, 0.0);
-    bool ok = false;
-    {
-        runner::SessionConfig config;
-        config.dataDir = dir + "/data";
-        config.assetRoots.push_back(runner::placeholderPackDir());
-        runner::Session session(config);
-        if (draw && !bench::installSmallGlesRenderer()) return {};
-        figures[kBaseRss] = bench::rssMb();
-        bench::FrameWatch watch(draw);
-        session.launch();
-        advance(session, bench::kTitleIntro);
-        figures[kTitleRss] = bench::rssMb();
-        double longestAtTitle = watch.longest();
-        double cpu = bench::cpuSeconds();
-        bench::tapPlay(session);
-        advance(session, bench::kHomeStartUp);
-        session.frame(kFrame);   // the watch times a frame when the next one starts
-        figures[kCpu] = bench::cpuSeconds() - cpu;
-        figures[kLongestFrame] = std::max(watch.longest(), longestAtTitle);
-        advance(session, 2);
-        figures[kHomeRss] = bench::rssMb();
-        ok = runner::expectScene(engine::Director::get().runningScene(), "ZubPlayarea").ok;
-    }
-    fs::remove_all(dir);
-    return ok ? figures : std::vector<double>{};
+    if (draw && !bench::installSmallGlesRenderer()) return {};
+    figures[kBaseRss] = bench::rssMb();
+    bench::FrameWatch watch(draw);
+    session.launch();
+    advance(session, bench::kTitleIntro);
+    figures[kTitleRss] = bench::rssMb();
+    double longestAtTitle = watch.longest();
+    double cpu = bench::cpuSeconds();
+    bench::tapPlay(session);
+    advance(session, bench::kHomeStartUp);
+    session.frame(kFrame);   // the watch times a frame when the next one starts
+    figures[kCpu] = bench::cpuSeconds() - cpu;
+    figures[kLongestFrame] = std::max(watch.longest(), longestAtTitle);
+    advance(session, 2);
+    figures[kHomeRss] = bench::rssMb();
+    figures[kPeakRss] = bench::peakRssMb();
+    if (!runner::expectScene(engine::Director::get().runningScene(), "ZubPlayarea").ok) return {};
+    return figures;
 }
 
+// Goals (headless): at most 30 ms of CPU from the title to the touchable home, a peak of 40 MB.
 void titleToHome(benchmark::State& state, bool draw) {
-    std::vector<double> figures;
-    for (auto _ : state) figures = bench::inChild([&] { return startUp(draw); });
-    if (figures.size() != kCount) {
-        state.SkipWithError("the pet home did not open");
-        return;
-    }
-    state.counters["cpu_ms"] = figures[kCpu] * 1000;
-    state.counters["longest_frame_ms"] = figures[kLongestFrame] * 1000;
-    state.counters["before_launch_rss_mb"] = figures[kBaseRss];
-    state.counters["title_rss_mb"] = figures[kTitleRss];
-    state.counters["home_rss_mb"] = figures[kHomeRss];
+    bench::reportFromChild(state,
+                           {{"cpu_ms", 1000, draw ? 0.0 : 30.0}, {"longest_frame_ms", 1000}, {"before_launch_rss_mb"},
+                            {"title_rss_mb"}, {"home_rss_mb"}, {"peak_rss_mb", 1, draw ? 0.0 : 40.0}},
+                           [&] { return bench::inFreshSession([&](runner::Session& s) { return startUp(s, draw); }); }, "the pet home did not open");
 }
 
 void BM_TitleToHomeHeadless(benchmark::State& state) { titleToHome(state, false); }
@@ -80,11 +61,4 @@ BENCHMARK(BM_TitleToHomeDrawn)->Iterations(1)->Repetitions(3)->Unit(benchmark::k
 
 } // namespace
 
-int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::runOffscreen(argc, argv); }

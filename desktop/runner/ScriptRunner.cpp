@@ -134,6 +134,7 @@ std::map<std::string, ScriptRunner::Handler> ScriptRunner::buildHandlers() {
         {"expect-host-arg", [this, check](const Command& cmd) { check(cmd, expectHostArg(session_.recordings(), cmd.args[0], cmd.args[1])); }},
         {"expect-url", [this, check](const Command& cmd) { check(cmd, expectUrl(session_.application(), cmd.args[0])); }},
         {"expect-png", [this, check](const Command& cmd) {
+             engine::Director::get().files().finishWrites();   // a photo is written off the frame
              check(cmd, expectPng(engine::Director::get().files().writablePath() + cmd.args[0], integer(cmd, 1), integer(cmd, 2)));
          }},
         {"dump-tree", [this, check](const Command& cmd) {

@@ -88,6 +88,7 @@ Director::~Director() {
     // The services, the users first; the pool, scheduler and action manager stay to the end
     // because objects freed with the others still unschedule themselves on the way out.
     renderer_.reset();
+    pictures_.reset();
     messages_.reset();
     host_.reset();
     http_.reset();
@@ -114,6 +115,13 @@ void Director::setAudio(std::unique_ptr<Audio> a) { audio_ = std::move(a); }
 void Director::setHttp(std::unique_ptr<HttpClient> h) { http_ = std::move(h); }
 void Director::setHost(std::unique_ptr<HostBridge> h) { host_ = std::move(h); }
 void Director::setRenderer(std::unique_ptr<Renderer> r) { renderer_ = std::move(r); }
+
+Renderer* Director::pictureRenderer() {
+    if (renderer_) return renderer_.get();
+    // Its size does not matter: each picture draws into a target of its own.
+    if (!pictures_) pictures_ = makeOffscreenRenderer(1, 1);
+    return pictures_.get();
+}
 
 void Director::setDesignResolution(Size design, ResolutionPolicy policy) {
     design_ = design;

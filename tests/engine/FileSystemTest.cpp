@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <iterator>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -107,3 +112,42 @@ TEST_F(FileSystemTest, FoldersAreNotAssets) {
     EXPECT_FALSE(files_.exists("sheets"));
     EXPECT_FALSE(files_.readAsset("sheets").has_value());
 }
+
+namespace {
+
+std::string contentOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Writes off the engine thread: a second write to a path waits for the first, so the one asked
+// for last stays, whatever the threads' timing; a failure is logged on the engine thread.
+TEST_F(FileSystemTest, BackgroundWritesToOnePathEndWithTheLastAndFailuresAreLogged) {
+    const fs::path file = dir_ / "photo.png";
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    files_.writeInBackground(file.string(), [file, released] {
+        released.wait();   // the first write is still running when the second is asked for
+        std::ofstream(file) << "first";
+        return std::string();
+    });
+    // Lets the first go once the second has started, or after a while when (rightly) it cannot.
+    std::promise<void> secondStarted;
+    std::thread opener([&] {
+        secondStarted.get_future().wait_for(std::chrono::milliseconds(50));
+        release.set_value();
+    });
+    files_.writeInBackground(file.string(), [file, &secondStarted] {
+        secondStarted.set_value();
+        std::ofstream(file) << "second";
+        return std::string();
+    });
+    opener.join();
+    files_.writeInBackground((dir_ / "other").string(), [] { return std::string("the disk is full"); });
+    EXPECT_FALSE(files_.finishWrites());
+    EXPECT_EQ(contentOf(file), "second");
+    EXPECT_EQ(std::count(lines_.begin(), lines_.end(), "Cannot write " + (dir_ / "other").string() + ": the disk is full"), 1);
+    EXPECT_TRUE(files_.finishWrites());   // nothing left to wait for
+}
+
+} // namespace

@@ -39,6 +39,7 @@ TEST(RenderTextureTest, DrawsVisitedNodesSkipsHiddenOnesAndSavesAPng) {
     const std::string dir = folder.string() + "/";
     Director::get().files().setWritablePath(dir);
     ASSERT_TRUE(rt->saveToFile("Image_Save.png"));
+    ASSERT_TRUE(Director::get().files().finishWrites());
     SDL_Surface* saved = IMG_Load((dir + "Image_Save.png").c_str());
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->w, 200);

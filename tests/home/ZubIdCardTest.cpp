@@ -6,7 +6,12 @@
 #include <engine/Menu.h>
 #include <engine/RenderTexture.h>
 
+#include "SourceDir.h"
+
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <tuple>
 
@@ -164,6 +169,29 @@ TEST_F(ZubIdCardTest, APhotoRenderTextureReplacesThePreviousOneAndLeadsToTheCard
     tapOn(home->Photo_Buttons[0]);
     EXPECT_EQ(home->Photo_Panel->position(), (engine::Vec2{0, -1024}));
     EXPECT_EQ(home->Zub_Id_Panel->position(), (engine::Vec2{0, 0}));
+}
+
+// The photo file holds the very bytes it held before its drawing and writing were reworked (the
+// kept renderer, the writer off the frame): the same picture, encoded the same way. The reference
+// is rewritten with MYVUM_UPDATE_GOLDEN=1. (Drawn through the GL: the name keeps the leak check off.)
+TEST_F(ZubIdCardTest, APhotoRenderTextureIsSavedByteForByteAsTheReference) {
+    openPet();
+    auto* home = this->home();
+    tapOn(home->Save_Photo_Button);
+    ASSERT_NE(home->Photo_Render_Texture, nullptr);
+    ASSERT_TRUE(rig_.director().files().finishWrites());
+    auto bytesOf = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string saved = bytesOf(rig_.writableDir().string() + "/Image_Save.png");
+    ASSERT_GT(saved.size(), 1000u);
+    const std::string reference = std::string(MYVUM_SOURCE_DIR) + "/tests/golden/home_photo.png";
+    if (const char* update = std::getenv("MYVUM_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+        std::ofstream(reference, std::ios::binary) << saved;
+        return;
+    }
+    EXPECT_TRUE(saved == bytesOf(reference)) << "the photo's bytes differ from tests/golden/home_photo.png";
 }
 
 } // namespace

@@ -121,6 +121,9 @@ public:
     Application* application() const { return application_; }
     // Null when nothing is drawn (headless without a screenshot request).
     Renderer* renderer() const { return renderer_.get(); }
+    // What render textures draw through: the installed renderer, else (headless) an offscreen one
+    // made at the first picture and kept while the director lives. Null when none can be made.
+    Renderer* pictureRenderer();
 
     void setClock(std::unique_ptr<Clock> c);
     void setRandom(std::unique_ptr<Random> r);
@@ -162,6 +165,7 @@ private:
     std::unique_ptr<HostBridge> host_;
     std::unique_ptr<MessageBridge> messages_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Renderer> pictures_;   // headless only
     Application* application_ = nullptr;
 
     std::vector<Scene*> stack_;            // one reference each; back() is on top

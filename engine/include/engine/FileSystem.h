@@ -1,6 +1,8 @@
 #pragma once
 // Where assets are found and where the game may write. Names are taken exactly as the game
 // writes them (spaces, parentheses); a name that would leave the asset roots is refused.
+#include <functional>
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -11,6 +13,12 @@ namespace engine {
 
 class FileSystem {
 public:
+    FileSystem() = default;
+    // Waits for the writes still under way.
+    ~FileSystem();
+    FileSystem(const FileSystem&) = delete;
+    FileSystem& operator=(const FileSystem&) = delete;
+
     // Searched in order: configured asset folder first, then the built-in placeholder pack.
     void setAssetRoots(std::vector<std::string> roots);
     const std::vector<std::string>& assetRoots() const { return roots_; }
@@ -23,6 +31,12 @@ public:
     const std::string& writablePath() const { return writable_; }
     // Forgets cached lookups.
     void purgeCachedEntries() { cache_.clear(); }
+    // Writes the file at path on a worker thread: write() runs there and gives "" once the file is
+    // written, else the reason it is not (logged on this thread later). A write to a path still
+    // being written waits for the earlier one first, so the one asked for last is what stays.
+    void writeInBackground(const std::string& path, std::function<std::string()> write);
+    // Waits for every write taken over; false when one of them failed.
+    bool finishWrites();
     // Names asked for that no root had (asset tours).
     const std::set<std::string>& missing() const { return missing_; }
 
@@ -31,6 +45,7 @@ private:
     std::string writable_ = "./";
     std::map<std::string, std::string> cache_;
     std::set<std::string> missing_;
+    std::vector<std::pair<std::string, std::future<std::string>>> writes_;   // path, job
 };
 
 } // namespace engine

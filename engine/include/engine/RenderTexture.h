@@ -2,11 +2,10 @@
 // A picture drawn from nodes: begin(), visit(node) for each node to draw, end(). The result is
 // its texture, shown when the render texture itself is in the tree (placed by its centre), and
 // can be saved as a PNG in the writable folder. Drawing happens at end(), through the director's
-// renderer, or an offscreen one of its own when the run has none (headless).
+// picture renderer (the one running, or headless an offscreen one kept for pictures).
 #include <engine/Color.h>
 #include <engine/Node.h>
 #include <engine/Texture.h>
-#include <memory>
 #include <vector>
 
 namespace engine {
@@ -27,7 +26,9 @@ public:
     void visit(Node* node);
     // Draws what was queued into the texture.
     void end();
-    // PNG under Director::get().files().writablePath(); false (logged) when it cannot be written.
+    // Writes the picture as a PNG under Director::get().files().writablePath() on a worker thread,
+    // off the frame (files().finishWrites() waits for it); the file appears whole or not at all,
+    // and a failure is logged. False (logged) when there is no picture to write.
     bool saveToFile(const std::string& fileName);
     Texture* texture() const { return texture_.get(); }
 
@@ -39,7 +40,6 @@ private:
     std::vector<std::pair<Ptr<Node>, Affine>> queued_;
     Color4B clear_{};
     bool open_ = false;
-    std::unique_ptr<Renderer> own_;
 };
 
 } // namespace engine

@@ -58,6 +58,9 @@ public:
     virtual void releaseIdleTextures() {}
     // Draw submissions of the last frame (GL ES: draw calls; SDL: geometry batches handed to SDL).
     virtual std::size_t drawCalls() const { return 0; }
+    // The pixels the triangles drawn in the last frame cover, each clipped to the output (a
+    // pixel drawn over twice counts twice); what an opaque picture drawn later hides is not drawn.
+    virtual double coveredPixels() const { return 0; }
 
     // --- Called by nodes while they draw ------------------------------------------------------
     // Triangles (count a multiple of 3); a null texture fills with the vertex colours.

@@ -41,6 +41,9 @@ public:
     // Lets go of the pixels when they can be decoded again from their file (true); pixels that
     // exist only in memory are kept (false).
     bool releasePixels();
+    // Whether every pixel is fully opaque (alpha 255), learnt when the pixels are decoded or set and
+    // kept after they are let go. False while that is not known yet (never decoded).
+    bool isOpaque() const { return opaque_; }
     // Replaces the pixels (render textures); bumps version() so renderers re-upload.
     // A buffer of the wrong size is refused (logged) and the old pixels stay.
     void setPixels(int width, int height, std::vector<std::uint8_t> rgba);
@@ -58,6 +61,7 @@ private:
     int width_ = 0, height_ = 0;
     mutable std::vector<std::uint8_t> pixels_;
     mutable bool decoded_ = false;
+    mutable bool opaque_ = false;
     struct BackgroundResult {
         std::optional<std::vector<std::uint8_t>> rgba;
         int width = 0, height = 0;

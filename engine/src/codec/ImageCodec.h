@@ -20,5 +20,11 @@ void prepareDecodingOnWorkers();
 std::optional<Image> decodeImageFileOnWorker(const std::string& path, std::string* error);
 // False (the reason in *error) when it cannot be written.
 bool writePngFile(const Image& image, const std::string& path, std::string* error);
+// writePngFile on a worker thread of the standard library's: also frees what the encoder keeps
+// for the thread, as decodeImageFileOnWorker does.
+bool writePngFileOnWorker(const Image& image, const std::string& path, std::string* error);
+// Writes under a temporary name beside path, then renames it into place, so the file is there
+// whole or not at all (never half written, nor left damaged by a failed write).
+bool writePngFileWhole(const Image& image, const std::string& path, std::string* error, bool onWorker);
 
 } // namespace engine

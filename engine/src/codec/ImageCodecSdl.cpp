@@ -73,4 +73,10 @@ bool writePngFile(const Image& image, const std::string& path, std::string* erro
     return false;
 }
 
+bool writePngFileOnWorker(const Image& image, const std::string& path, std::string* error) {
+    bool written = writePngFile(image, path, error);   // the error text is copied out first
+    SDL_TLSCleanup();
+    return written;
+}
+
 } // namespace engine

@@ -45,4 +45,8 @@ bool writePngFile(const Image& image, const std::string& path, std::string* erro
     return false;
 }
 
+bool writePngFileOnWorker(const Image& image, const std::string& path, std::string* error) {
+    return writePngFile(image, path, error);
+}
+
 } // namespace engine

@@ -180,7 +180,7 @@ void GlesRenderer::dropObjects(bool deleteThem) {
     program_ = colourProgram_ = buffer_ = white_ = 0;
     usedProgram_ = 0;
     batch_.clear();
-    batchTexture_ = 0;
+    runs_.clear();
 }
 
 void GlesRenderer::reloadGraphics() { dropObjects(false); }
@@ -259,10 +259,20 @@ void GlesRenderer::begin(GLuint framebuffer, int width, int height, Color4B clea
 void GlesRenderer::drawTree(Node& root) {
     cameras_.clear();
     drawCalls_ = 0;
+    collected_.resetCovered();
     root.visit(*this, Affine::identity());
-    flush();
+    submitCollected();
     cameras_.clear();
     lastDrawCalls_ = drawCalls_;
+    lastCovered_ = collected_.coveredPixels();
+}
+
+void GlesRenderer::submitCollected() {
+    collected_.replay(float(view_.pixelsW), float(view_.pixelsH),
+                      [this](Texture* texture, Blend blend, const Vertex* vertices, std::size_t count) {
+                          return submit(texture, blend, vertices, count);
+                      });
+    flush();
 }
 
 void GlesRenderer::drawFrame(Node& root) {
@@ -295,7 +305,7 @@ Image GlesRenderer::capture(Node& root) {
 
 Image GlesRenderer::drawToImage(int width, int height, Color4B clear, const std::function<void(Renderer&)>& draw) {
     if (width <= 0 || height <= 0 || !ready()) return {};
-    flush();
+    submitCollected();   // what is pending belongs to the target bound now
     Target target;
     if (!makeTarget(target, width, height)) return {};
     GLint previous = boundFramebuffer();
@@ -308,34 +318,40 @@ Image GlesRenderer::drawToImage(int width, int height, Color4B clear, const std:
     begin(target.framebuffer, width, height, clear);
     cameras_.clear();
     draw(*this);
-    flush();
+    submitCollected();
     Image image = readBack(width, height);
+    std::vector<std::uint8_t>().swap(readRows_);   // pictures are rare: no buffer is kept for them
 
     deleteTarget(target);
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     cameras_ = std::move(savedCameras);
     view_ = savedView;
+    // A renderer kept for pictures alone draws no frames: let go here of the copies of textures
+    // nobody holds any more.
+    textures_.sweep();
     return image;
 }
 
-// GL reads rows from the bottom; pictures are kept top row first.
+// GL reads rows from the bottom; pictures are kept top row first. The rows are read into a buffer
+// kept from frame to frame and copied into the picture in the other order: no pass that zeroes
+// the picture first, none that swaps its rows byte by byte.
 Image GlesRenderer::readBack(int width, int height) {
-    Image image;
-    image.width = width;
-    image.height = height;
     std::size_t row = std::size_t(width) * 4;
-    image.rgba.resize(row * height);
+    readRows_.resize(row * std::size_t(height));
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, readRows_.data());
     if (GLenum error = glGetError(); error != GL_NO_ERROR) {
         log("Reading pixels back failed: GL error 0x%x", unsigned(error));
         return {};
     }
-    // Turned upside down in place, a row pair at a time.
-    for (int y = 0; y < height / 2; ++y) {
-        auto top = image.rgba.begin() + std::ptrdiff_t(y * row), bottom = image.rgba.begin() + std::ptrdiff_t((height - 1 - y) * row);
-        std::swap_ranges(top, top + std::ptrdiff_t(row), bottom);
+    Image image;
+    image.width = width;
+    image.height = height;
+    image.rgba.reserve(readRows_.size());
+    for (int y = height; y-- > 0;) {
+        auto from = readRows_.begin() + std::ptrdiff_t(std::size_t(y) * row);
+        image.rgba.insert(image.rgba.end(), from, from + std::ptrdiff_t(row));
     }
     return image;
 }
@@ -344,37 +360,47 @@ void GlesRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::
     count -= count % 3;
     if (count == 0 || !program_) return;
     corners_.resize(count);
-    for (std::size_t i = 0; i < count; ++i) corners_[i] = view_.toPixels(throughCameras(cameras_, vertices[i].position));
+    for (std::size_t i = 0; i < count; ++i)
+        corners_[i] = {view_.toPixels(throughCameras(cameras_, vertices[i].position)), vertices[i].uv, vertices[i].color};
     // Through a camera a point may be projected from behind the eye: no skipping there.
     if (cameras_.empty() && beyondOneEdge(count, float(view_.pixelsW), float(view_.pixelsH),
-                                          [this](std::size_t i) { return corners_[i]; }))
+                                          [this](std::size_t i) { return corners_[i].position; }))
         return;
+    collected_.add(texture, blend, corners_.data(), count, !cameras_.empty());
+}
+
+bool GlesRenderer::submit(Texture* texture, Blend blend, const Vertex* vertices, std::size_t count) {
     GLuint name = white_;
     if (texture) {
-        // A texture about to change under a pending run of it must draw the run first.
-        if (!batch_.empty() && textures_.needsUpload(texture)) flush();
+        // A texture about to change under a pending run of it must draw the runs first.
+        if (!runs_.empty() && textures_.needsUpload(texture)) flush();
         name = textures_.get(texture);
-        if (!name) return;
+        if (!name) return false;
     }
-    if (!batch_.empty() && (name != batchTexture_ || blend != batchBlend_)) flush();
-    batchTexture_ = name;
-    batchBlend_ = blend;
+    if (runs_.empty() || name != runs_.back().texture || blend != runs_.back().blend)
+        runs_.push_back({name, blend, batch_.size(), 0});
+    runs_.back().count += count;
     for (std::size_t i = 0; i < count; ++i) {
-        Vec2 p = corners_[i];
+        Vec2 p = vertices[i].position;
         const Color4B& c = vertices[i].color;
         batch_.push_back({p.x / view_.pixelsW * 2 - 1, 1 - p.y / view_.pixelsH * 2, vertices[i].uv.x, vertices[i].uv.y, c.r, c.g, c.b, c.a});
     }
+    return true;
 }
 
+// Every pending run from one vertex buffer upload: a software GL pays for each new buffer.
 void GlesRenderer::flush() {
-    if (batch_.empty()) return;
-    GLuint program = batchTexture_ == white_ ? colourProgram_ : program_;
-    if (program != usedProgram_) glUseProgram(usedProgram_ = program);
-    if (program == program_) glBindTexture(GL_TEXTURE_2D, batchTexture_);
-    setBlend(batchBlend_);
+    if (runs_.empty()) return;
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch_.size() * sizeof(GlVertex)), batch_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch_.size()));
-    ++drawCalls_;
+    for (const Run& run : runs_) {
+        GLuint program = run.texture == white_ ? colourProgram_ : program_;
+        if (program != usedProgram_) glUseProgram(usedProgram_ = program);
+        if (program == program_) glBindTexture(GL_TEXTURE_2D, run.texture);
+        setBlend(run.blend);
+        glDrawArrays(GL_TRIANGLES, GLint(run.first), GLsizei(run.count));
+        ++drawCalls_;
+    }
+    runs_.clear();
     batch_.clear();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// The renderer on OpenGL ES 2.0: every node becomes textured triangles, collected into one vertex
-// list and drawn with one call for each run of one texture and one blend mode. Draws into the
+// The renderer on OpenGL ES 2.0: every node becomes textured triangles, collected for the whole
+// frame (so that what an opaque picture hides is not drawn), then into one vertex list drawn with
+// one call for each run of one texture and one blend mode. Draws into the
 // context current on the calling thread (a device's surface, output size = the director's frame
 // size), or offscreen into a framebuffer of its own inside a headless EGL context it owns.
 #include "CameraView.h"
 #include "CanvasView.h"
+#include "DrawList.h"
 #include "EglContext.h"
 #include "GlesTextures.h"
 #include <engine/Renderer.h>
@@ -31,6 +33,7 @@ public:
     std::size_t textureCopies() const override { return textures_.size(); }
     void releaseIdleTextures() override { textures_.releaseIdle(); }
     std::size_t drawCalls() const override { return lastDrawCalls_; }
+    double coveredPixels() const override { return lastCovered_; }
 
     void drawTriangles(Texture* texture, const Vertex* vertices, std::size_t count, Blend blend) override;
     void pushCamera(const Node& node, const Affine& parentWorld) override;
@@ -56,7 +59,11 @@ private:
     void deleteTarget(Target& target);
     void begin(GLuint framebuffer, int width, int height, Color4B clear);
     void drawTree(Node& root);
+    // Draws every pending run.
     void flush();
+    // Hands what was collected to the batches and draws them.
+    void submitCollected();
+    bool submit(Texture* texture, Blend blend, const Vertex* vertices, std::size_t count);
     Image readBack(int width, int height);
     void updateOutputSize();
 
@@ -71,10 +78,18 @@ private:
     CanvasView view_;
     std::vector<CameraView> cameras_;
     std::vector<GlVertex> batch_;
-    std::vector<Vec2> corners_;   // the triangles being added, in surface pixels
-    GLuint batchTexture_ = 0;
-    Blend batchBlend_ = Blend::Alpha;
+    std::vector<std::uint8_t> readRows_;   // pixels as glReadPixels gives them, bottom row first
+    std::vector<Vertex> corners_;   // the triangles being added, in surface pixels
+    DrawList collected_;
+    // Runs of one texture and blend mode in batch_, one draw call each.
+    struct Run {
+        GLuint texture;
+        Blend blend;
+        std::size_t first, count;
+    };
+    std::vector<Run> runs_;
     std::size_t drawCalls_ = 0, lastDrawCalls_ = 0;
+    double lastCovered_ = 0;
 };
 
 } // namespace engine

@@ -1,3 +1,4 @@
+#include "codec/ImageCodec.h"
 #include <engine/Director.h>
 #include <engine/FileSystem.h>
 #include <engine/Log.h>
@@ -35,11 +36,7 @@ void RenderTexture::visit(Node* node) {
 void RenderTexture::end() {
     if (!open_) return;
     open_ = false;
-    Renderer* renderer = Director::get().renderer();
-    if (!renderer) {
-        if (!own_) own_ = makeOffscreenRenderer(texture_->width(), texture_->height());
-        renderer = own_.get();
-    }
+    Renderer* renderer = Director::get().pictureRenderer();
     auto queued = std::move(queued_);
     queued_.clear();
     if (!renderer) {
@@ -53,8 +50,20 @@ void RenderTexture::end() {
 }
 
 bool RenderTexture::saveToFile(const std::string& fileName) {
+    FileSystem& files = Director::get().files();
+    const std::string path = files.writablePath() + fileName;
+    // A copy of the pixels goes with the writer: the texture may change or go meanwhile.
     Image image{texture_->width(), texture_->height(), texture_->pixels()};
-    return savePng(image, Director::get().files().writablePath() + fileName);
+    if (image.empty()) {
+        log("Cannot save an empty picture as %s", path.c_str());
+        return false;
+    }
+    prepareDecodingOnWorkers();
+    files.writeInBackground(path, [image = std::move(image), path] {
+        std::string reason;
+        return writePngFileWhole(image, path, &reason, true) ? std::string() : reason;
+    });
+    return true;
 }
 
 void RenderTexture::draw(Renderer& renderer, const Affine& world) {

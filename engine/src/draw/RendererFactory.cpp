@@ -39,7 +39,7 @@ bool savePng(const Image& image, const std::string& path) {
         return false;
     }
     std::string reason;
-    if (writePngFile(image, path, &reason)) return true;
+    if (writePngFileWhole(image, path, &reason, false)) return true;
     log("Cannot save %s: %s", path.c_str(), reason.c_str());
     return false;
 }

@@ -100,9 +100,19 @@ bool SdlRenderer::makeFrameTarget() {
 void SdlRenderer::drawTree(Node& root) {
     cameras_.clear();
     drawCalls_ = 0;
+    collected_.resetCovered();
     root.visit(*this, Affine::identity());
+    submitCollected();
     cameras_.clear();
     lastDrawCalls_ = drawCalls_;
+    lastCovered_ = collected_.coveredPixels();
+}
+
+void SdlRenderer::submitCollected() {
+    collected_.replay(float(view_.pixelsW), float(view_.pixelsH),
+                      [this](Texture* texture, Blend blend, const Vertex* vertices, std::size_t count) {
+                          return submit(texture, blend, vertices, count);
+                      });
 }
 
 void SdlRenderer::drawFrame(Node& root) {
@@ -149,6 +159,7 @@ Image SdlRenderer::capture(Node& root) {
 
 Image SdlRenderer::drawToImage(int width, int height, Color4B clear, const std::function<void(Renderer&)>& draw) {
     if (width <= 0 || height <= 0) return {};
+    submitCollected();   // what is pending belongs to the target set now
     sdl::TexturePtr target(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!target) {
         log("No render target of %d x %d: %s", width, height, SDL_GetError());
@@ -165,11 +176,15 @@ Image SdlRenderer::drawToImage(int width, int height, Color4B clear, const std::
     SDL_RenderClear(renderer_.get());
     cameras_.clear();
     draw(*this);
+    submitCollected();
     Image image = readBack(width, height);
 
     SDL_SetRenderTarget(renderer_.get(), previous);
     cameras_ = std::move(savedCameras);
     view_ = savedView;
+    // A renderer kept for pictures alone draws no frames: let go here of the copies of textures
+    // nobody holds any more.
+    uploads_->sweep();
     return image;
 }
 
@@ -186,29 +201,35 @@ Image SdlRenderer::readBack(int width, int height) {
 }
 
 void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::size_t count, Blend blend) {
-    if (count < 3) return;
+    count -= count % 3;
+    if (count == 0) return;
     scratch_.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        Vec2 p = view_.toPixels(throughCameras(cameras_, vertices[i].position));
-        const Color4B& c = vertices[i].color;
-        scratch_[i].position = {p.x, p.y};
-        scratch_[i].color = {c.r, c.g, c.b, c.a};
-        scratch_[i].tex_coord = {vertices[i].uv.x, vertices[i].uv.y};
-    }
+    for (std::size_t i = 0; i < count; ++i)
+        scratch_[i] = {view_.toPixels(throughCameras(cameras_, vertices[i].position)), vertices[i].uv, vertices[i].color};
     // Through a camera a point may be projected from behind the eye: no skipping there.
     if (cameras_.empty() && beyondOneEdge(count, float(view_.pixelsW), float(view_.pixelsH),
                                           [this](std::size_t i) { return scratch_[i].position; }))
         return;
+    collected_.add(texture, blend, scratch_.data(), count, !cameras_.empty());
+}
+
+bool SdlRenderer::submit(Texture* texture, Blend blend, const Vertex* vertices, std::size_t count) {
     SDL_Texture* copy = nullptr;
     if (texture) {
         copy = uploads_->get(texture);
-        if (!copy) return;
+        if (!copy) return false;
         SDL_SetTextureBlendMode(copy, sdlBlend(blend));
     } else {
         SDL_SetRenderDrawBlendMode(renderer_.get(), sdlBlend(blend));
     }
-    SDL_RenderGeometry(renderer_.get(), copy, scratch_.data(), int(count - count % 3), nullptr, 0);
+    sdlVertices_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vertex& v = vertices[i];
+        sdlVertices_[i] = {{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
+    }
+    SDL_RenderGeometry(renderer_.get(), copy, sdlVertices_.data(), int(count), nullptr, 0);
     ++drawCalls_;
+    return true;
 }
 
 void SdlRenderer::pushCamera(const Node& node, const Affine& parentWorld) {

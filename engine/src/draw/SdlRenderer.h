@@ -1,8 +1,10 @@
 #pragma once
-// The renderer on SDL2's 2D API: every node becomes textured triangles (SDL_RenderGeometry).
+// The renderer on SDL2's 2D API: every node becomes textured triangles (SDL_RenderGeometry),
+// collected for the whole frame first so that what an opaque picture hides is not drawn.
 // Draws into a window's back buffer, or headless into a target texture that is read back.
 #include "CameraView.h"
 #include "CanvasView.h"
+#include "DrawList.h"
 #include "SdlHandles.h"
 #include "TextureUploads.h"
 #include <engine/Renderer.h>
@@ -28,6 +30,7 @@ public:
     std::size_t textureCopies() const override { return uploads_->size(); }
     void releaseIdleTextures() override { uploads_->releaseIdle(); }
     std::size_t drawCalls() const override { return lastDrawCalls_; }
+    double coveredPixels() const override { return lastCovered_; }
 
     void drawTriangles(Texture* texture, const Vertex* vertices, std::size_t count, Blend blend) override;
     void pushCamera(const Node& node, const Affine& parentWorld) override;
@@ -40,6 +43,9 @@ private:
     // A whole frame into the output, every picture drawn (drawFrame lets large ones wait).
     void drawWhole(Node& root);
     Image readBack(int width, int height);
+    // Hands what was collected to SDL.
+    void submitCollected();
+    bool submit(Texture* texture, Blend blend, const Vertex* vertices, std::size_t count);
 
     sdl::Subsystem video_{SDL_INIT_VIDEO};
     sdl::WindowPtr ownWindow_;       // headless accelerated: a hidden window of the offscreen driver
@@ -52,8 +58,11 @@ private:
     int outW_ = 0, outH_ = 0;
     CanvasView view_;
     std::vector<CameraView> cameras_;
-    std::vector<SDL_Vertex> scratch_;
+    std::vector<Vertex> scratch_;       // the triangles being added, in surface pixels
+    std::vector<SDL_Vertex> sdlVertices_;
+    DrawList collected_;
     std::size_t drawCalls_ = 0, lastDrawCalls_ = 0;
+    double lastCovered_ = 0;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include <engine/FileSystem.h>
 #include <engine/Log.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -84,6 +85,37 @@ void FileSystem::setWritablePath(std::string dir) {
         ec = std::make_error_code(std::errc::not_a_directory);
     if (ec) warn("files: cannot create the writable folder \"%s\" (%s)", dir.c_str(), ec.message().c_str());
     writable_ = std::move(dir);
+}
+
+FileSystem::~FileSystem() { finishWrites(); }
+
+namespace {
+bool finish(std::pair<std::string, std::future<std::string>>& write) {
+    std::string problem = write.second.get();
+    if (problem.empty()) return true;
+    log("Cannot write %s: %s", write.first.c_str(), problem.c_str());
+    return false;
+}
+} // namespace
+
+void FileSystem::writeInBackground(const std::string& path, std::function<std::string()> write) {
+    // Finished writes are collected here too, so a failure is logged without anyone waiting.
+    for (auto it = writes_.begin(); it != writes_.end();) {
+        if (it->first == path || it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            finish(*it);
+            it = writes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    writes_.emplace_back(path, std::async(std::launch::async, std::move(write)));
+}
+
+bool FileSystem::finishWrites() {
+    bool ok = true;
+    for (auto& write : writes_) ok = finish(write) && ok;
+    writes_.clear();
+    return ok;
 }
 
 } // namespace engine

@@ -7,6 +7,13 @@
 #include "codec/ImageHeader.h"
 
 namespace engine {
+namespace {
+bool everyAlphaFull(const std::vector<std::uint8_t>& rgba) {
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return !rgba.empty();
+}
+} // namespace
 
 Texture* Texture::createFromFile(const std::string& fullPath, const std::string& name) {
     std::string reason;
@@ -100,6 +107,7 @@ void Texture::take(std::optional<std::vector<std::uint8_t>> rgba, int w, int h, 
         pixels_.assign(std::size_t(width_) * std::size_t(height_) * 4, 0);
         path_.clear();
     }
+    opaque_ = everyAlphaFull(pixels_);
     decoded_ = true;
 }
 
@@ -121,6 +129,7 @@ void Texture::setPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
+    opaque_ = everyAlphaFull(pixels_);
     decoded_ = true;
     path_.clear();
     ++version_;
