@@ -1,5 +1,7 @@
 #include "TextCheck.h"
 
+#include "LayoutRoles.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -97,10 +99,19 @@ const Drawn* baseOf(const Caption& c, const Box& ink, const std::vector<Drawn>& 
     const Drawn* base = c.parentPicture >= 0 ? &pictures[std::size_t(c.parentPicture)] : nullptr;
     float mx = ink.x + ink.w / 2, my = ink.y + ink.h / 2;
     for (const Drawn& p : pictures) {
-        if (p.order >= c.order || (base && p.order <= base->order)) continue;
+        if (p.order >= c.order || (base && p.order <= base->order) || isDecoration(p.name)) continue;
         if (mx >= p.box.x && mx <= p.box.right() && my >= p.box.y && my <= p.box.top()) base = &p;
     }
     return base;
+}
+
+// The text's ink may pass its picture's box by this much: the smoothed edge of a glyph, a picture's
+// own margin.
+constexpr float kInkSlack = 3;
+
+bool within(const Box& outer, const Box& ink) {
+    return ink.x >= outer.x - kInkSlack && ink.y >= outer.y - kInkSlack && ink.right() <= outer.right() + kInkSlack &&
+           ink.top() <= outer.top() + kInkSlack;
 }
 
 // A caption the game draws again, a little offset, right over itself: the copy below is a shadow.
@@ -204,7 +215,7 @@ std::vector<TextFault> checkText(const std::string& scene, const std::string& tr
         TextFault fault{Kind::Outside, scene, printable(c.text), c.where, ink, "", {}, colours};
         const Drawn* base = baseOf(c, ink, found.pictures);
         Box baseBox = base ? base->box : kScreen;
-        if (!contains(baseBox, ink)) {
+        if (!within(baseBox, ink)) {
             fault.other = base ? "\"" + base->name + "\"" : "the screen";
             fault.otherBox = baseBox;
             faults.push_back(fault);
