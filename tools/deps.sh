@@ -6,10 +6,12 @@ packages=(cmake g++ make pkg-config ccache libgtest-dev libgmock-dev libbenchmar
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libx11-dev
   libcurl4-openssl-dev libsqlite3-dev libplist-dev libjansson-dev libbox2d-dev
   libgl1-mesa-dri libegl-mesa0 libgles-dev libegl-dev libstb-dev
-  default-jdk-headless fonts-dejavu-core fonts-noto-cjk python3 clang libclang-rt-dev)
+  default-jdk-headless fonts-dejavu-core fonts-noto-core fonts-noto-cjk
+  libfreetype-dev libharfbuzz-dev python3 clang libclang-rt-dev)
 # The GL renderers run on Mesa (SDL's in a window, and both headless through EGL); clang and its
 # runtime libraries build the fuzz targets (cmake -DMYVUM_FUZZ=ON with CXX=clang++, `make test-fuzz`).
-# The window's X error handler links Xlib itself (libx11-dev).
+# The window's X error handler links Xlib itself (libx11-dev). Labels are shaped with HarfBuzz and
+# drawn with FreeType in both builds; the pack copies its fonts from fonts-noto-core and -cjk.
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -10,7 +10,9 @@
 #include <engine/Texture.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 
 using namespace engine;
 
@@ -201,6 +203,87 @@ TEST_F(LabelTest, FitWidthShrinksTextThatIsTooWide) {
     EXPECT_GT(renderer.right(), 30);
     bm->setFitWidth(200);
     EXPECT_EQ(bm->contentSize(), Size(76, 40));
+}
+
+} // namespace
+
+namespace {
+
+// Setting what a label already shows (a caption set every frame) lays nothing out again and makes
+// no new texture; a real change does.
+TEST_F(LabelTest, SettingTheSameTextKeepsTheTexture) {
+    LabelTTF* label = LabelTTF::create("1234", "Missing.ttf", 30, {200, 50}, TextAlign::Center, VerticalAlign::Center);
+    Ptr<Texture> first(label->texture());   // held, so no new texture can take its address
+    ASSERT_TRUE(first);
+    for (int frame = 0; frame < 3; ++frame) {
+        label->setString("1234");
+        label->setFontName("Missing.ttf");
+        label->setFontSize(30);
+        label->setDimensions({200, 50});
+        label->setHorizontalAlignment(TextAlign::Center);
+        label->setVerticalAlignment(VerticalAlign::Center);
+        label->setFitWidth(0);
+        label->setColor({0, 0, 0});
+        EXPECT_EQ(label->texture(), first.get()) << "frame " << frame;
+    }
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes{
+        {"text", [&] { label->setString("1235"); }},
+        {"font", [&] { label->setFontName("Other.ttf"); }},
+        {"size", [&] { label->setFontSize(20); }},
+        {"dimensions", [&] { label->setDimensions({180, 50}); }},
+        {"alignment", [&] { label->setHorizontalAlignment(TextAlign::Left); }},
+        {"vertical alignment", [&] { label->setVerticalAlignment(VerticalAlign::Top); }},
+        {"fit width", [&] { label->setFitWidth(20); }},
+    };
+    for (const Change& change : changes) {
+        Ptr<Texture> before(label->texture());
+        change.apply();
+        EXPECT_NE(label->texture(), before.get()) << change.what;
+    }
+}
+
+// A renderer that takes textures of at most 1024 pixels a side.
+class SmallTextureRenderer : public Renderer {
+public:
+    void drawFrame(Node&) override {}
+    int maxTextureSize() const override { return 1024; }
+};
+
+// A text larger than the largest texture (a 100,000-character name, say) is cut to what fits,
+// with one log line, instead of a texture of gigabytes.
+TEST_F(LabelTest, TextLargerThanTheLargestTextureIsCutToIt) {
+    auto cutLines = [&] {
+        return std::count_if(logs.begin(), logs.end(), [](const std::string& l) { return l.find("larger than the largest texture") != std::string::npos; });
+    };
+    const std::string name(100000, 'W');
+    LabelTTF* line = LabelTTF::create(name, "Missing.ttf", 30);
+    EXPECT_EQ(line->contentSize().width, 4096);
+    Texture* t = line->texture();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->width(), 4096);
+    EXPECT_LT(t->height(), 100);
+    // What fits is drawn: ink reaches both ends.
+    auto inkInColumn = [](Texture* texture, int x) {
+        for (int y = 0; y < texture->height(); ++y)
+            if (texture->pixels()[(std::size_t(y) * texture->width() + x) * 4 + 3] > 0) return true;
+        return false;
+    };
+    EXPECT_TRUE(inkInColumn(t, 2));
+    EXPECT_TRUE(inkInColumn(t, 4090) || inkInColumn(t, 4080));
+    EXPECT_EQ(cutLines(), 1);
+
+    Director::get().setRenderer(std::make_unique<SmallTextureRenderer>());
+    std::string words;
+    for (int i = 0; i < 20000; ++i) words += "word ";
+    LabelTTF* box = LabelTTF::create(words, "Missing.ttf", 30, {300, 0}, TextAlign::Left);
+    EXPECT_EQ(box->contentSize(), Size(300, 1024));
+    ASSERT_NE(box->texture(), nullptr);
+    EXPECT_EQ(box->texture()->height(), 1024);
+    EXPECT_EQ(cutLines(), 2);
 }
 
 } // namespace

@@ -47,6 +47,8 @@ public:
     virtual int outputWidth() const { return 0; }
     virtual int outputHeight() const { return 0; }
     virtual RenderBackend backend() const { return RenderBackend::Software; }
+    // The largest texture side the backend takes, in pixels (labels cut their text to it).
+    virtual int maxTextureSize() const { return 4096; }
     // The drawing context was lost and made again (a device re-creating its surface): every GPU
     // copy is forgotten, so each texture is uploaded again from its pixels when next drawn.
     virtual void reloadGraphics() {}

@@ -1,36 +1,41 @@
 #include "FontLibrary.h"
+#include "FontFile.h"
 #include <engine/Director.h>
 #include <engine/FileSystem.h>
 #include <engine/Log.h>
+#include <hb.h>
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 
 namespace engine {
 namespace {
 
+// Open font files by path, and what has been logged about names, so each line appears once.
 class FontLibrary {
 public:
-    FontFace* open(const std::string& name, int size) {
-        auto key = std::make_pair(name, size);
-        if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
-        std::unique_ptr<FontFace> font;
-        std::string path = Director::get().files().fullPath(name), reason;
-        if (!path.empty()) font = loadFontFace(path, size, &reason);
-        if (!font) {
-            if (warned_.insert(name).second) log("Font %s not found; using the fallback font", name.c_str());
-            font = loadFontFace(fallbackFontPath(), size, &reason);
-            if (!font) {
-                log("Fallback font %s cannot open: %s", fallbackFontPath(), reason.c_str());
-                return nullptr;
-            }
-        }
-        return fonts_.emplace(key, std::move(font)).first->second.get();
+    FontFile* file(const std::string& path) {
+        auto it = files_.find(path);
+        if (it != files_.end()) return it->second.get();
+        std::string reason;
+        std::unique_ptr<FontFile> opened = FontFile::open(path, &reason);
+        if (!opened) log("font: %s cannot open: %s", path.c_str(), reason.c_str());
+        return files_.emplace(path, std::move(opened)).first->second.get();
     }
+    std::vector<std::string> paths() const {
+        std::vector<std::string> open;
+        for (auto& [path, file] : files_)
+            if (file) open.push_back(path);
+        return open;
+    }
+    bool firstMissingFont(const std::string& name) { return missingFonts_.insert(name).second; }
+    bool firstMissingGlyph(const std::string& name, char32_t c) { return missingGlyphs_.emplace(name, c).second; }
 
 private:
-    std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> fonts_;
-    std::set<std::string> warned_;
+    std::map<std::string, std::unique_ptr<FontFile>> files_;
+    std::set<std::string> missingFonts_;
+    std::set<std::pair<std::string, char32_t>> missingGlyphs_;
 };
 
 FontLibrary& library() {
@@ -38,10 +43,64 @@ FontLibrary& library() {
     return fonts;
 }
 
+// Characters that belong to the run around them: marks, joiners, spaces, punctuation, digits.
+bool followsItsRun(char32_t c) {
+    hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), c);
+    return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED;
+}
+
+// Control characters and invisible format characters need no glyph of their own.
+bool needsNoGlyph(char32_t c) {
+    auto category = hb_unicode_general_category(hb_unicode_funcs_get_default(), c);
+    return category == HB_UNICODE_GENERAL_CATEGORY_CONTROL || category == HB_UNICODE_GENERAL_CATEGORY_FORMAT;
+}
+
 } // namespace
 
-FontFace* openFont(const std::string& name, int size) { return library().open(name, size < 1 ? 1 : size); }
+const std::vector<std::string>& fallbackFontAssets() {
+    static const std::vector<std::string> fallbacks{"fonts/fallback/NotoSansDevanagari-Regular.ttf",
+                                                    "fonts/fallback/NotoSansArabic-Regular.ttf",
+                                                    "fonts/fallback/NotoSansCJK-Regular.ttc"};
+    return fallbacks;
+}
 
-const char* fallbackFontPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
+std::vector<std::string> openFontFiles() { return library().paths(); }
+
+const char* systemFontPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
+
+FontFile* FontChain::link(std::size_t index) {
+    std::size_t count = fallbackFontAssets().size() + 2;
+    if (index >= count) return nullptr;
+    if (links_.empty()) {
+        links_.assign(count, nullptr);
+        resolved_.assign(count, false);
+    }
+    if (!resolved_[index]) {
+        resolved_[index] = true;
+        std::string path;
+        if (index == 0) path = Director::get().files().fullPath(name_);
+        else if (index <= fallbackFontAssets().size()) path = Director::get().files().fullPath(fallbackFontAssets()[index - 1]);
+        else path = systemFontPath();
+        if (!path.empty()) links_[index] = library().file(path);
+        if (index == 0 && !links_[0] && library().firstMissingFont(name_))
+            log("Font %s not found; using the fallback font", name_.c_str());
+    }
+    return links_[index];
+}
+
+FontFile* FontChain::primary() {
+    for (std::size_t i = 0; i < fallbackFontAssets().size() + 2; ++i)
+        if (FontFile* f = link(i)) return f;
+    return nullptr;
+}
+
+FontFile* FontChain::faceFor(char32_t c, FontFile* previous) {
+    if (previous && followsItsRun(c) && previous->has(c)) return previous;
+    for (std::size_t i = 0; i < fallbackFontAssets().size() + 2; ++i)
+        if (FontFile* f = link(i); f && f->has(c)) return f;
+    if (!needsNoGlyph(c) && library().firstMissingGlyph(name_, c))
+        log("font: \"%s\" has no glyph for U+%04X", name_.c_str(), unsigned(c));
+    return previous ? previous : primary();
+}
 
 } // namespace engine

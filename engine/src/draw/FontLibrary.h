@@ -1,39 +1,43 @@
 #pragma once
-// TrueType fonts opened by file name and size. A font the file system cannot find (or that does
-// not open) is replaced by the bundled free font, logged once per name. Font files are immutable
-// process resources, so one library serves every director; engine thread only.
-#include <cstdint>
-#include <memory>
+// The faces a TrueType label draws with, found by the font name the game gives. Font files are
+// immutable process resources: each opens once (one face for every size) and serves every director;
+// names are looked up through the current director's file system. Engine thread only.
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-// One line of text drawn as coverage (0..255), `width` x `height`, rows top first.
-struct Coverage {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> alpha;
-};
+class FontFile;
 
-// A face at one pixel size. The desktop build draws with SDL_ttf, the device build with stb.
-class FontFace {
+// The chain for one font name: the file the game names, then the fallbacks for Devanagari, Arabic
+// and CJK (asset files, so a device finds them in its asset folder), then the system's free font.
+// A link opens only when a character the earlier ones lack asks for it, so Latin text never opens
+// the large CJK face.
+class FontChain {
 public:
-    virtual ~FontFace() = default;
-    // Advance width of a line of UTF-8 text, in pixels.
-    virtual float width(const std::string& line) = 0;
-    // Distance between the tops of two lines.
-    virtual float lineSkip() const = 0;
-    // The line drawn; empty coverage when it cannot be.
-    virtual Coverage render(const std::string& line) = 0;
+    explicit FontChain(std::string name) : name_(std::move(name)) {}
+    const std::string& name() const { return name_; }
+    // The face whose line metrics lay the text out: the named font or, when it is missing (logged
+    // once per name), the first of the chain that exists. Null when none does.
+    FontFile* primary();
+    // The first face holding c; `previous` (the face of the character before) is kept for a mark,
+    // joiner, space or punctuation it holds, so runs stay whole. When no face holds c: the primary
+    // face (its missing-glyph box), logged once per font name and character.
+    FontFile* faceFor(char32_t c, FontFile* previous);
+
+private:
+    FontFile* link(std::size_t index);
+    std::string name_;
+    std::vector<FontFile*> links_;
+    std::vector<bool> resolved_;
 };
 
-// The face to draw `name` at `size` pixels with; null only when even the fallback cannot open.
-FontFace* openFont(const std::string& name, int size);
-
-// The bundled fallback's path.
-const char* fallbackFontPath();
-
-// The backend's face of the font file at path, or null (the reason in *error).
-std::unique_ptr<FontFace> loadFontFace(const std::string& path, int size, std::string* error);
+// The fallback asset files, in the order they are tried after the named font.
+const std::vector<std::string>& fallbackFontAssets();
+// The paths of the font files opened so far in this process.
+std::vector<std::string> openFontFiles();
+// The system's free font, tried last (a build with no asset pack still draws Latin text).
+const char* systemFontPath();
 
 } // namespace engine

@@ -62,7 +62,7 @@ bool LabelBMFont::init(const std::string& text, const std::string& fnt, float wi
         std::string folder = fnt.substr(0, fnt.find_last_of('/') + 1);
         for (auto& page : font_->pages()) pages_.emplace_back(Director::get().textures().load(folder + page));
     }
-    setString(text);
+    assignString(text);
     return true;
 }
 

@@ -1,29 +1,47 @@
+#include "FontFile.h"
 #include "FontLibrary.h"
-#include "SpriteGeometry.h"
+#include "TextShaper.h"
 #include "TextWrap.h"
+#include "Utf8.h"
+#include <engine/Director.h>
 #include <engine/Label.h>
+#include <engine/Log.h>
 #include <engine/Renderer.h>
 #include <engine/Texture.h>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
-namespace {
 
-struct TextBlock {
-    std::vector<std::string> lines;
-    float lineSkip = 0;
-    float widest = 0;
+// A label's lines shaped, waiting to be drawn into its texture.
+struct TextLayout {
+    std::vector<ShapedLine> lines;
+    int size = 1;
+    float ascent = 0, lineSkip = 0, widest = 0;
 };
 
-TextBlock layoutText(FontFace* font, const std::string& text, float wrapWidth) {
-    TextBlock block;
-    if (!font) return block;
-    auto measure = [font](const std::string& s) { return font->width(s); };
-    block.lines = wrapText(text, wrapWidth, measure);
-    block.lineSkip = font->lineSkip();
-    for (auto& l : block.lines) block.widest = std::max(block.widest, measure(l));
-    return block;
+namespace {
+
+TextLayout layoutText(FontChain& chain, const std::string& text, int size, float wrapWidth) {
+    TextLayout layout;
+    layout.size = size;
+    FontFile* primary = chain.primary();
+    if (!primary) return layout;
+    FontFile::Metrics metrics = primary->metrics(size);
+    layout.ascent = metrics.ascent;
+    layout.lineSkip = metrics.lineSkip;
+    auto measure = [&](const std::string& s) { return shapeLine(chain, s, size).width; };
+    for (const std::string& line : wrapText(text, wrapWidth, measure)) {
+        layout.lines.push_back(shapeLine(chain, line, size));
+        layout.widest = std::max(layout.widest, layout.lines.back().width);
+    }
+    return layout;
+}
+
+// The largest texture side the renderer takes (a sane one when there is none yet).
+int largestTexture() {
+    Renderer* renderer = Director::get().renderer();
+    return renderer ? renderer->maxTextureSize() : 4096;
 }
 
 } // namespace
@@ -44,67 +62,59 @@ bool LabelTTF::init(const std::string& text, const std::string& font, float size
     dimensions_ = d;
     align_ = a;
     valign_ = v;
-    setString(text);
+    assignString(text);
     return true;
 }
 
 void LabelTTF::onTextChanged() {
     texture_.reset();
     rasterised_ = false;
-    drawnSize_ = std::max(1, int(std::lround(size_)));
-    TextBlock block = layoutText(openFont(font_, drawnSize_), string(), dimensions_.width);
+    FontChain chain(font_);
+    int size = std::max(1, int(std::lround(size_)));
+    TextLayout layout = layoutText(chain, string(), size, dimensions_.width);
     // Too wide: the size that fits, guessed from the ratio, then stepped down while still too wide
-    // (hinted widths do not scale exactly).
-    if (fitWidth() > 0 && block.widest > fitWidth()) {
-        int guess = std::max(1, int(std::floor(float(drawnSize_) * fitWidth() / block.widest)));
-        drawnSize_ = guess;
-        block = layoutText(openFont(font_, drawnSize_), string(), dimensions_.width);
-        while (drawnSize_ > 1 && block.widest > fitWidth()) {
-            --drawnSize_;
-            block = layoutText(openFont(font_, drawnSize_), string(), dimensions_.width);
-        }
+    // (widths do not scale exactly with the size).
+    if (fitWidth() > 0 && layout.widest > fitWidth()) {
+        size = std::max(1, int(std::floor(float(size) * fitWidth() / layout.widest)));
+        layout = layoutText(chain, string(), size, dimensions_.width);
+        while (size > 1 && layout.widest > fitWidth()) layout = layoutText(chain, string(), --size, dimensions_.width);
     }
-    float textHeight = string().empty() ? 0 : block.lineSkip * float(block.lines.size());
-    Size size{block.widest, textHeight};
-    if (dimensions_.width > 0) size.width = dimensions_.width;
-    if (dimensions_.height > 0) size.height = dimensions_.height;
-    setContentSize(size);
+    float textHeight = string().empty() ? 0 : layout.lineSkip * float(layout.lines.size());
+    Size box{layout.widest, textHeight};
+    if (dimensions_.width > 0) box.width = dimensions_.width;
+    if (dimensions_.height > 0) box.height = dimensions_.height;
+    // No texture larger than the renderer takes: a longer text shows what fits.
+    float largest = float(largestTexture());
+    if (box.width > largest || box.height > largest) {
+        log("label: a text of %.0f x %.0f pixels is larger than the largest texture (%.0f); drawing what fits",
+            box.width, box.height, largest);
+        box = {std::min(box.width, largest), std::min(box.height, largest)};
+    }
+    layout_ = std::make_unique<TextLayout>(std::move(layout));
+    setContentSize(box);
 }
 
 Texture* LabelTTF::texture() {
     if (rasterised_) return texture_.get();
     rasterised_ = true;
+    std::unique_ptr<TextLayout> layout = std::move(layout_);
     int w = int(std::ceil(contentSize().width)), h = int(std::ceil(contentSize().height));
-    if (string().empty() || w <= 0 || h <= 0) return nullptr;
-    FontFace* font = openFont(font_, drawnSize_);
-    TextBlock block = layoutText(font, string(), dimensions_.width);
-    if (!font) return nullptr;
+    if (!layout || string().empty() || w <= 0 || h <= 0) return nullptr;
 
-    std::vector<std::uint8_t> rgba(std::size_t(w) * h * 4, 0);
-    float textHeight = block.lineSkip * float(block.lines.size());
-    float top = valign_ == VerticalAlign::Top ? 0 : valign_ == VerticalAlign::Center ? (h - textHeight) / 2 : h - textHeight;
-    for (std::size_t n = 0; n < block.lines.size(); ++n) {
-        const std::string& line = block.lines[n];
-        if (line.empty()) continue;
-        Coverage drawn = font->render(line);
-        if (drawn.alpha.empty()) continue;
-        int spare = w - drawn.width;
-        int x0 = align_ == TextAlign::Left ? 0 : align_ == TextAlign::Center ? spare / 2 : spare;
-        int y0 = int(std::lround(top + block.lineSkip * float(n)));
-        for (int y = 0; y < drawn.height; ++y) {
-            int ty = y0 + y;
-            if (ty < 0 || ty >= h) continue;
-            const std::uint8_t* row = &drawn.alpha[std::size_t(y) * drawn.width];
-            for (int x = 0; x < drawn.width; ++x) {
-                int tx = x0 + x;
-                if (tx < 0 || tx >= w) continue;
-                std::uint8_t* out = &rgba[(std::size_t(ty) * w + tx) * 4];
-                out[0] = out[1] = out[2] = 255;
-                out[3] = std::max(out[3], row[x]);
-            }
-        }
+    AlphaCanvas canvas{w, h, std::vector<std::uint8_t>(std::size_t(w) * std::size_t(h), 0)};
+    float textHeight = layout->lineSkip * float(layout->lines.size());
+    float top = valign_ == VerticalAlign::Top ? 0 : valign_ == VerticalAlign::Center ? (float(h) - textHeight) / 2 : float(h) - textHeight;
+    for (std::size_t n = 0; n < layout->lines.size(); ++n) {
+        const ShapedLine& line = layout->lines[n];
+        float lineTop = top + layout->lineSkip * float(n);
+        if (line.glyphs.empty() || lineTop >= float(h)) continue;
+        float spare = std::max(0.0f, float(w) - line.width);
+        float x = align_ == TextAlign::Left ? 0 : align_ == TextAlign::Center ? std::floor(spare / 2) : spare;
+        drawLine(line, layout->size, x, std::round(lineTop + layout->ascent), canvas);
     }
-    texture_ = Texture::createFromPixels(w, h, std::move(rgba), "label:" + string());
+    std::vector<std::uint8_t> rgba(canvas.alpha.size() * 4, 255);
+    for (std::size_t i = 0; i < canvas.alpha.size(); ++i) rgba[i * 4 + 3] = canvas.alpha[i];
+    texture_ = Texture::createFromPixels(w, h, std::move(rgba), "label:" + utf8::prefix(string(), 40));
     return texture_.get();
 }
 

@@ -49,7 +49,7 @@ namespace assets {
 
 void bundleFont(const Pack& pack, const std::string& name) {
     static std::string first;
-    const std::string& source = pack.scriptFontPath.empty() ? pack.fontPath : pack.scriptFontPath;
+    const std::string& source = pack.gameFontPath.empty() ? pack.fontPath : pack.gameFontPath;
     std::error_code error;
     std::filesystem::remove(pack.dir + name, error);
     if (!first.empty()) {
@@ -58,6 +58,13 @@ void bundleFont(const Pack& pack, const std::string& name) {
     }
     copyFont(pack, name, source);
     if (first.empty()) first = name;
+}
+
+void bundleFallbackFonts(const Pack& pack) {
+    if (pack.fallbackFonts.empty()) return;
+    std::filesystem::create_directories(pack.dir + "fonts/fallback");
+    for (const std::string& source : pack.fallbackFonts)
+        copyFont(pack, "fonts/fallback/" + std::filesystem::path(source).filename().string(), source);
 }
 
 } // namespace assets

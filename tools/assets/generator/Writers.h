@@ -15,6 +15,8 @@ struct Pack {
     std::string fontPath;   // the free font that labels the pictures and is bundled
     bool assetNames = false; // draw each picture's file name on it (for asset authors)
     std::string scriptFontPath; // a font with the scripts the free font lacks (empty: none)
+    std::string gameFontPath;   // the face the game's TrueType fonts are copies of (empty: the free font)
+    std::vector<std::string> fallbackFonts; // copied into fonts/fallback/ under their own names
 };
 
 
@@ -28,10 +30,12 @@ void writeParticle(const Pack& pack, const Entry& e);
 void writeSound(const Pack& pack, const Entry& e);
 // A copy of the font file `source` under `name`.
 void copyFont(const Pack& pack, const std::string& name, const std::string& source);
-// One of the game's TrueType fonts: the script font when there is one (else the free font). The
-// first is copied, the others are hard links to it where the file system allows, so a large font
-// is stored once.
+// One of the game's TrueType fonts: a copy of the game font (else the free font). The first is
+// copied, the others are hard links to it where the file system allows, so the face is stored once.
 void bundleFont(const Pack& pack, const std::string& name);
+// The faces the engine falls back on for scripts the game's fonts lack: each fallback font copied
+// as "fonts/fallback/<its file name>".
+void bundleFallbackFonts(const Pack& pack);
 // "MultiLanguage.plist": each caption with its eleven texts (English in every column where the
 // manifest gives no translations).
 void writeTextTable(const Pack& pack, const std::vector<Entry>& captions);

@@ -1,9 +1,12 @@
 // Generates the placeholder asset pack from the manifests:
-//   placeholder_gen [--asset-names] [--script-font FONT] OUT_DIR FONT MANIFEST...
+//   placeholder_gen [--asset-names] [--script-font FONT] [--game-font FONT] [--fallback-font FONT]...
+//                   OUT_DIR FONT MANIFEST...
 // Each concern of the game may keep its own manifest file; entries are read in the order given.
 // --asset-names draws each picture's file name on it, for asset authors looking for a file.
 // --script-font names a font that also covers the scripts the free font lacks (Chinese, Korean,
-// Japanese, ...); the game's TrueType fonts are copies of it, so translated captions show.
+// Japanese, ...), for the names drawn on pictures. --game-font names the face the game's TrueType
+// fonts are copies of (else the free font); each --fallback-font is copied into fonts/fallback/,
+// where the engine finds the faces for the scripts the game's fonts lack.
 #include "Manifest.h"
 #include "Paint.h"
 #include "Writers.h"
@@ -21,14 +24,18 @@
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     bool assetNames = false;
-    std::string scriptFont;
+    std::string scriptFont, gameFont;
+    std::vector<std::string> fallbackFonts;
     while (!args.empty() && args[0].rfind("--", 0) == 0) {
         if (args[0] == "--asset-names") { assetNames = true; args.erase(args.begin()); }
         else if (args[0] == "--script-font" && args.size() > 1) { scriptFont = args[1]; args.erase(args.begin(), args.begin() + 2); }
+        else if (args[0] == "--game-font" && args.size() > 1) { gameFont = args[1]; args.erase(args.begin(), args.begin() + 2); }
+        else if (args[0] == "--fallback-font" && args.size() > 1) { fallbackFonts.push_back(args[1]); args.erase(args.begin(), args.begin() + 2); }
         else break;
     }
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: placeholder_gen [--asset-names] [--script-font FONT] OUT_DIR FONT MANIFEST...\n");
+        std::fprintf(stderr, "usage: placeholder_gen [--asset-names] [--script-font FONT] [--game-font FONT] "
+                             "[--fallback-font FONT]... OUT_DIR FONT MANIFEST...\n");
         return 2;
     }
     if (SDL_Init(0) != 0 || TTF_Init() != 0 || !(IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG)) {
@@ -41,7 +48,7 @@ int main(int argc, char** argv) {
             auto more = assets::readManifest(args[i]);
             entries.insert(entries.end(), more.begin(), more.end());
         }
-        assets::Pack pack{args[0] + "/", args[1], assetNames, scriptFont};
+        assets::Pack pack{args[0] + "/", args[1], assetNames, scriptFont, gameFont, fallbackFonts};
         std::filesystem::create_directories(pack.dir);
         std::vector<assets::Entry> captions;
         std::map<std::string, assets::Entry> pictures;
@@ -63,6 +70,7 @@ int main(int argc, char** argv) {
             else if (e.kind == "caption") captions.push_back(e);
         }
         assets::copyFont(pack, "DejaVuSans.ttf", pack.fontPath);
+        assets::bundleFallbackFonts(pack);
         assets::writeTextTable(pack, captions);
         std::ofstream(pack.dir + ".stamp") << entries.size() << " entries\n";
     } catch (const std::exception& ex) {
