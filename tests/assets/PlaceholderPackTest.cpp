@@ -1,5 +1,6 @@
 // The placeholder pack's generator run on a small manifest of its own: pictures carry no file
 // name unless asked for, one-off particle files end, and captions get their translations.
+#include "SourceDir.h"
 #include "TempDir.h"
 
 #include <SDL.h>
@@ -8,7 +9,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +57,14 @@ protected:
                                     "' '" + manifest().string() + "' > '" + (dir_.path() / "log.txt").string() + "' 2>&1";
         return std::system(command.c_str());
     }
+    // The generator on manifests of the test's own, its output in log.txt.
+    template <typename... Paths>
+    int generateFrom(const Paths&... manifests) {
+        std::string command = std::string("'") + PLACEHOLDER_GEN + "' '" + (dir_.path() / "pack").string() + "' '" + FREE_FONT + "'";
+        ((command += " '" + manifests.string() + "'"), ...);
+        command += " > '" + (dir_.path() / "log.txt").string() + "' 2>&1";
+        return std::system(command.c_str());
+    }
 };
 
 TEST_F(PlaceholderPackTest, PicturesShowTheirFileNamesOnlyWhenAskedFor) {
@@ -96,10 +107,56 @@ TEST_F(PlaceholderPackTest, TheTextTableHoldsEachLanguagesCaption) {
 TEST_F(PlaceholderPackTest, AMalformedLineIsRefusedWithItsNumber) {
     auto path = dir_.path() / "bad.txt";
     std::ofstream(path) << "# fine\nparticle | Bite.plist | #e71d36 | forever\n";
-    const std::string command = std::string("'") + PLACEHOLDER_GEN + "' '" + (dir_.path() / "pack").string() + "' '" + FREE_FONT + "' '" +
-                                path.string() + "' > '" + (dir_.path() / "log.txt").string() + "' 2>&1";
-    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_NE(generateFrom(path), 0);
     EXPECT_NE(readFile(dir_.path() / "log.txt").find("bad.txt:2: bad emission forever"), std::string::npos);
+}
+
+// Two concerns' manifests giving the same caption: the game would find only one of them.
+TEST_F(PlaceholderPackTest, ACaptionKeyGivenTwiceIsRefusedNamingBothLines) {
+    auto first = dir_.path() / "first.txt", second = dir_.path() / "second.txt";
+    std::ofstream(first) << "caption | OK\ncaption | seconds\n";
+    std::ofstream(second) << "# the same word again\ncaption | seconds | S0 | S1 | S2 | S3 | S4 | S5 | S6 | S7 | S8 | S9 | seconds\n";
+    EXPECT_NE(generateFrom(first, second), 0);
+    EXPECT_NE(readFile(dir_.path() / "log.txt").find("caption \"seconds\" twice: first.txt:2 and second.txt:2"), std::string::npos)
+        << readFile(dir_.path() / "log.txt");
+}
+
+// The kitchen's foods as the pack draws them (the plate's frames by global number, the pages' rows
+// by type and number): no two may share an outline, nor two rows a look, or a player cannot tell
+// a banana from an apple.
+TEST_F(PlaceholderPackTest, EachOfTheKitchensFoodsHasAnOutlineOfItsOwn) {
+    const char* const pages[][2] = {{"Zub_Meal_", "6"}, {"Zub_Drink_", "6"}, {"Zub_Fruits_", "5"}, {"Zub_Veggies_", "5"}, {"Zub_Sweets_", "11"}};
+    std::set<std::string> plates, rows;
+    for (int g = 0; g < 33; ++g) plates.insert("Zub_Food_On_Panel_" + std::to_string(g) + ".png");
+    for (const auto& page : pages)
+        for (int i = 1; i <= std::stoi(page[1]); ++i) rows.insert(page[0] + std::to_string(i) + ".png");
+    std::ifstream in(std::string(MYVUM_SOURCE_DIR) + "/tools/assets/manifest.txt");
+    auto foods = dir_.path() / "foods.txt";
+    std::ofstream out(foods);
+    std::string line;
+    int found = 0;
+    while (std::getline(in, line)) {
+        auto name = line.rfind("picture | ", 0) == 0 ? line.substr(10, line.find(" | ", 10) - 10) : "";
+        if (plates.count(name) || rows.count(name)) { out << line << "\n"; ++found; }
+    }
+    out.close();
+    ASSERT_EQ(found, 66);
+    ASSERT_EQ(generateFrom(foods), 0) << readFile(dir_.path() / "log.txt");
+    auto outline = [](std::vector<std::uint8_t> rgba) {
+        std::vector<bool> mask;
+        for (std::size_t i = 3; i < rgba.size(); i += 4) mask.push_back(rgba[i] > 0);
+        return mask;
+    };
+    auto allDistinct = [&](const std::set<std::string>& names, auto look) {
+        std::map<decltype(look(std::string())), std::string> seen;
+        for (const auto& name : names) {
+            auto key = look(name);
+            auto [first, fresh] = seen.emplace(key, name);
+            EXPECT_TRUE(fresh) << name << " looks like " << first->second;
+        }
+    };
+    allDistinct(plates, [&](const std::string& name) { return outline(pixels(dir_.path() / "pack" / name)); });
+    allDistinct(rows, [&](const std::string& name) { return pixels(dir_.path() / "pack" / name); });
 }
 
 } // namespace

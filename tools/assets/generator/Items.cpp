@@ -1,15 +1,16 @@
 #include "Items.h"
 
+#include "Foods.h"
+#include "Games.h"
 #include "Pen.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <stdexcept>
 
 namespace assets {
 namespace {
-
-using ItemPainter = std::function<void(const Pen&, Rgb)>;
 
 const std::map<std::string, ItemPainter>& items() {
     static const std::map<std::string, ItemPainter> table = {
@@ -176,6 +177,32 @@ const std::map<std::string, ItemPainter>& items() {
              p.polygon({{0.02f, 0.3f}, {0.98f, 0.3f}, {0.82f, 0.98f}, {0.18f, 0.98f}}, c);
              for (float x : {0.3f, 0.5f, 0.7f}) p.line(x, 0.32f, x, 0.96f, 0.05f, shade(c, 0.6f));
          }},
+        {"badge", [](const Pen& p, Rgb c) {
+             // A five-pointed star round a disc: the number the game writes in its middle lies on
+             // one colour.
+             auto star = [](float reach) {
+                 return [reach](float x, float y) {
+                     float dx = x - 0.5f, dy = y - 0.52f, angle = std::atan2(dy, dx) + 1.5708f;
+                     float t = std::fmod(angle + 6.2832f, 1.2566f) / 1.2566f;
+                     float radius = reach * (0.42f + 0.58f * std::abs(t - 0.5f) * 2);
+                     return dx * dx + dy * dy <= radius * radius;
+                 };
+             };
+             p.fill(star(0.5f), shade(c, 0.55f));
+             p.fill(star(0.44f), c);
+             p.ellipse(0.5f, 0.52f, 0.24f, 0.24f, c, false);
+         }},
+        {"smile", [](const Pen& p, Rgb) {
+             // A face's marks alone, small on transparency: the tinted body under them shows.
+             for (float x : {0.36f, 0.64f}) p.ellipse(x, 0.4f, 0.06f, 0.08f, kDark, false);
+             for (float x = 0.34f; x <= 0.66f; x += 0.02f) p.ellipse(x, 0.62f + (1 - Pen::sq((x - 0.5f) / 0.16f)) * 0.08f, 0.025f, 0.025f, kDark, false);
+         }},
+        {"idcard", [](const Pen& p, Rgb c) {
+             // An identity card: a face on the left, lines of text on the right.
+             p.box(0.06f, 0.14f, 0.94f, 0.86f, kWhite);
+             p.ellipse(0.28f, 0.5f, 0.14f, 0.2f, c);
+             for (float y : {0.36f, 0.5f, 0.64f}) p.line(0.5f, y, 0.84f, y, 0.06f, kDark);
+         }},
         {"card", [](const Pen& p, Rgb c) {
              p.box(0.03f, 0.03f, 0.97f, 0.97f, kWhite);
              p.box(0.1f, 0.08f, 0.9f, 0.92f, c, false);
@@ -237,14 +264,22 @@ const std::map<std::string, ItemPainter>& items() {
     return table;
 }
 
+const ItemPainter* painterOf(const std::string& kind) {
+    for (const auto* table : {&items(), &foodItems(), &gameMarks()}) {
+        auto found = table->find(kind);
+        if (found != table->end()) return &found->second;
+    }
+    return nullptr;
+}
+
 } // namespace
 
-bool isItemKind(const std::string& kind) { return items().count(kind) != 0; }
+bool isItemKind(const std::string& kind) { return painterOf(kind) != nullptr; }
 
 void paintItem(SDL_Surface* s, const std::string& kind, Rgb color) {
-    auto found = items().find(kind);
-    if (found == items().end()) throw std::runtime_error("unknown item kind " + kind);
-    found->second(Pen(s), color);
+    const ItemPainter* painter = painterOf(kind);
+    if (!painter) throw std::runtime_error("unknown item kind " + kind);
+    (*painter)(Pen(s), color);
 }
 
 } // namespace assets

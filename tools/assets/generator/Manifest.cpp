@@ -93,6 +93,7 @@ std::vector<Entry> readManifest(const std::string& path) {
         if (line.empty() || line[0] == '#') continue;
         try {
             Entry e = parse(fields(line));
+            e.file = path.substr(path.find_last_of('/') + 1);
             e.line = number;
             entries.push_back(std::move(e));
         } catch (const std::exception& ex) {

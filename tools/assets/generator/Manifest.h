@@ -20,6 +20,7 @@ struct Entry {
     double seconds = 0.2;             // sounds; particles: how long a burst emits (-1: forever)
     std::vector<std::string> frames;  // sheets
     std::vector<std::string> texts;   // captions: the text in each language, in the table's order
+    std::string file;                 // the manifest it came from, and its line there
     int line = 0;
 };
 

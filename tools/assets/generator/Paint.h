@@ -20,8 +20,12 @@ Surface blank(int width, int height);
 // Fills a shape covering the whole surface: rect, rounded, button, plate, circle, ellipse or pet;
 // none leaves it transparent.
 void paintShape(SDL_Surface* s, const std::string& shape, Rgb color);
-// Fills the shape inside the rectangle (x, y, w, h) of the surface, outlined.
-void paintShapeAt(SDL_Surface* s, const std::string& shape, Rgb color, SDL_Rect at);
+// Fills the shape inside the rectangle (x, y, w, h) of the surface, outlined (`border` pixels;
+// below 0: 4 % of the smaller side).
+void paintShapeAt(SDL_Surface* s, const std::string& shape, Rgb color, SDL_Rect at, float border = -1);
+// The eyes and mouth of a character over the rectangle (drawn by the pet shape; on their own over
+// a pattern the pet wears).
+void paintPetFeatures(SDL_Surface* s, SDL_Rect at);
 // Centred text (wrapped to the width), shrunk until it fits.
 void paintText(SDL_Surface* s, const std::string& fontPath, const std::string& text, SDL_Color color, int size);
 // Text centred in the rectangle, as large as fits up to `size`, with a dark outline when

@@ -29,6 +29,8 @@ const std::map<std::string, std::string>& symbols() {
 
 } // namespace
 
+bool isSymbol(const std::string& name) { return symbols().count(name) != 0; }
+
 std::string symbol(const std::string& name) {
     auto found = symbols().find(name);
     if (found == symbols().end()) throw std::runtime_error("unknown symbol " + name);

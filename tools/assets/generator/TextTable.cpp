@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 
 namespace assets {
@@ -25,6 +26,15 @@ void writeText(const std::string& path, const std::string& text) {
 
 void writeTextTable(const Pack& pack, const std::vector<Entry>& captions) {
     constexpr int kLanguages = 11;
+    // The game finds a caption by its key: a second entry of the same key would be a translation
+    // that never shows, or hide the first.
+    std::map<std::string, const Entry*> seen;
+    for (const auto& caption : captions) {
+        auto [first, fresh] = seen.emplace(caption.name, &caption);
+        if (!fresh)
+            throw std::runtime_error("caption \"" + caption.name + "\" twice: " + first->second->file + ":" + std::to_string(first->second->line) +
+                                     " and " + caption.file + ":" + std::to_string(caption.line));
+    }
     std::string body;
     for (const auto& caption : captions) {
         body += "  <key>" + xmlEscape(caption.name) + "</key>\n  <array>\n";
