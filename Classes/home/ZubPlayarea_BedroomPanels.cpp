@@ -117,6 +117,7 @@ void ZubPlayarea::Create_Bedroom_Menu_Panels() {
     Tutorial_Next_Button = zubnodes::imageItem("Zub_next-button.png", this, menuFn(&ZubPlayarea::Tutorial_Action_Next));
     auto* next = blackText(QuvMultiLanguageString("NEXT"), 44);
     next->setPosition(Tutorial_Next_Button->contentSize().width / 2, Tutorial_Next_Button->contentSize().height / 2);
+    next->setFitWidth(Tutorial_Next_Button->contentSize().width * 0.85f);
     Tutorial_Next_Button->addChild(next);
     Tutorial_Next_Menu = popupMenu(Tutorial_Next_Button, {384, 150}, 0);
     Tutorial_Close_Button = zubnodes::imageItem("Zub_Close_button.png", this, menuFn(&ZubPlayarea::Close_Tutorial_Action));

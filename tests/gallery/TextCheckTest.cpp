@@ -186,6 +186,7 @@ TEST_F(TextCheckTest, FindsCaptionsAPlayerCannotRead) {
          [&](engine::Scene& s) {
              s.addChild(captioned(light, 300, 500, 500, 100, caption("MUSIQUE", kBlack)));
              auto* toggle = engine::MenuItemImage::create("Zub_Close_button.png", "Zub_Close_button.png");
+             toggle->setScale(80 / toggle->contentSize().width, 60 / toggle->contentSize().height);
              auto* menu = engine::Menu::create(toggle, nullptr);
              menu->setPosition(380, 500);
              s.addChild(menu);
@@ -206,6 +207,14 @@ TEST_F(TextCheckTest, FindsCaptionsAPlayerCannotRead) {
          {}},
         {"an unreadable caption parked below the screen",
          [&](engine::Scene& s) { s.addChild(captioned(navy, 384, -600, 300, 100, caption("LATER", kBlack))); }, {}},
+        {"an unreadable caption of a scrolled list, its upper edge just above the bottom of the screen",
+         [&](engine::Scene& s) { s.addChild(captioned(navy, 384, -10, 300, 60, caption("LOVE POTION", kBlack))); }, {}},
+        {"an unreadable caption under a popup's half-dark veil",
+         [&](engine::Scene& s) {
+             s.addChild(captioned(navy, 384, 500, 300, 100, caption("VUM", kBlack)));
+             s.addChild(engine::ColorLayer::create({0, 0, 0, 127}, 768, 1024));
+         },
+         {}},
     };
     for (const Case& c : cases) {
         auto faults = check(c.build);
@@ -333,8 +342,8 @@ TEST_F(TextCheckTest, AGalleryRunListsNewFaultsKnownOnesAndKnownOnesNoLongerSeen
     EXPECT_THAT(report.faults[1], HasSubstr("ru/logs/minigame.log: font: \"Cheeseburger.ttf\" has no glyph for U+0905"));
     // Listed for a language this run did not play: not judged.
     EXPECT_EQ(report.stale, std::vector<std::string>{"contrast fr/title \"PLAY\""});
-    EXPECT_THAT(report.summary(), HasSubstr("fr: 1 screens, 0 layout, 0 outside, 0 overprint, 1 contrast, 0 flows glyph"));
-    EXPECT_THAT(report.summary(), HasSubstr("ru: 1 screens, 0 layout, 0 outside, 0 overprint, 1 contrast, 1 flows glyph"));
+    EXPECT_THAT(report.summary(), HasSubstr("fr: 1 screens, 0 layout, 0 outside, 0 overprint, 1 contrast, 0 flows missing glyphs"));
+    EXPECT_THAT(report.summary(), HasSubstr("ru: 1 screens, 0 layout, 0 outside, 0 overprint, 1 contrast, 1 flows missing glyphs"));
 
     folder.write("bad.txt", "contrast fr/score_card \"SCORE\"\nthis is no key\n");
     gallery::KnownFailures::read((folder.root() / "bad.txt").string(), &error);

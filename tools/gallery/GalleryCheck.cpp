@@ -120,11 +120,12 @@ std::string GalleryReport::summary() const {
     std::string out;
     for (const auto& [code, set] : sets) {
         out += (code.empty() ? std::string("screens") : code) + ": " + std::to_string(set.screens) + " screens";
-        for (const char* kind : {"layout", "outside", "overprint", "contrast", "glyph"}) {
+        auto count = [&](const char* kind) {
             auto it = set.failing.find(kind);
-            std::size_t n = it == set.failing.end() ? 0 : it->second.size();
-            out += ", " + std::to_string(n) + (std::string(kind) == "glyph" ? " flows " : " ") + kind;
-        }
+            return std::to_string(it == set.failing.end() ? 0 : it->second.size());
+        };
+        for (const char* kind : {"layout", "outside", "overprint", "contrast"}) out += ", " + count(kind) + " " + kind;
+        out += ", " + count("glyph") + " flows missing glyphs";
         out += "\n";
     }
     return out;

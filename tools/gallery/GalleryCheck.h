@@ -33,7 +33,7 @@ struct GalleryReport {
     std::vector<std::string> known;          // faults found that the known list holds
     std::vector<std::string> stale;          // keys of the known list, of a language checked, that no screen shows any more
     std::vector<std::string> errors;         // screens without a tree, trees or pictures that cannot be read
-    // One line a language: screens, and how many fail what.
+    // One line a language: screens, how many fail what, and how many flows logged a missing glyph.
     std::string summary() const;
 };
 
