@@ -33,6 +33,7 @@ protected:
         namespace fs = std::filesystem;
         fs::create_directories(dir.path() / "fonts/fallback");
         fs::create_symlink(std::string(kNoto) + "NotoSans-Regular.ttf", dir.path() / "Latin.ttf");
+        fs::create_symlink("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", dir.path() / "DejaVuSans.ttf");
         for (const char* f : {"NotoSansDevanagari-Regular.ttf", "NotoSansArabic-Regular.ttf"})
             fs::create_symlink(std::string(kNoto) + f, dir.path() / "fonts/fallback" / f);
         fs::create_symlink("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", dir.path() / "fonts/fallback/NotoSansCJK-Regular.ttc");
@@ -151,6 +152,11 @@ TEST_F(TextShapingTest, FallbackFacesOpenOnlyWhenTheirScriptIsDrawn) {
     label->setString("\u0939\u093F\u0928\u094D\u0926\u0940 \u0627\u0644\u0639\u0631\u0628\u064A\u0629 Hello");
     ASSERT_NE(label->texture(), nullptr);
     EXPECT_TRUE(isOpen(arabic));
+    // A font that is missing is drawn with the pack's free font, not with the first face that
+    // happens to hold Latin letters.
+    LabelTTF* unnamed = LabelTTF::create("Items unlocked", "Cheseburger", 40);
+    ASSERT_NE(unnamed->texture(), nullptr);
+    EXPECT_TRUE(isOpen((dir.path() / "DejaVuSans.ttf").string()));
     EXPECT_FALSE(isOpen(cjk));
     label->setString("\u4E2D\u6587");   // 中文
     ASSERT_NE(label->texture(), nullptr);

@@ -66,6 +66,8 @@ const std::vector<std::string>& fallbackFontAssets() {
 
 std::vector<std::string> openFontFiles() { return library().paths(); }
 
+const char* freeFontAsset() { return "DejaVuSans.ttf"; }
+
 const char* systemFontPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
 
 FontFile* FontChain::link(std::size_t index) {
@@ -77,13 +79,22 @@ FontFile* FontChain::link(std::size_t index) {
     }
     if (!resolved_[index]) {
         resolved_[index] = true;
+        FileSystem& files = Director::get().files();
         std::string path;
-        if (index == 0) path = Director::get().files().fullPath(name_);
-        else if (index <= fallbackFontAssets().size()) path = Director::get().files().fullPath(fallbackFontAssets()[index - 1]);
-        else path = systemFontPath();
+        if (index == 0) {
+            // A missing font is replaced by the free font: its Latin stays out of the CJK face.
+            path = files.fullPath(name_);
+            if (path.empty()) {
+                if (library().firstMissingFont(name_)) log("Font %s not found; using the fallback font", name_.c_str());
+                path = files.fullPath(freeFontAsset());
+            }
+            if (path.empty()) path = systemFontPath();
+        } else if (index <= fallbackFontAssets().size()) {
+            path = files.fullPath(fallbackFontAssets()[index - 1]);
+        } else {
+            path = systemFontPath();
+        }
         if (!path.empty()) links_[index] = library().file(path);
-        if (index == 0 && !links_[0] && library().firstMissingFont(name_))
-            log("Font %s not found; using the fallback font", name_.c_str());
     }
     return links_[index];
 }
