@@ -102,11 +102,17 @@ play: build
 	else mkdir -p $(BUILD); data=$$(mktemp -d $(CURDIR)/$(BUILD)/play-data-XXXXXX); echo "play: fresh data folder $$data"; fi; \
 	$(BUILD)/bin/myvum --headless --data-dir "$$data" --script $(SCRIPT)
 
-# Every screen of the game played headless: one screenshot each, with its scene tree, and a
-# contact sheet of them all, in $(BUILD)/gallery (see README.md, "The gallery").
+# Every screen of the game played headless in each of the eleven languages (LANG_CODE=fr: one of
+# them; LANG is the shell's own): one screenshot each, with its scene tree, and a contact sheet of
+# them all, in $(BUILD)/gallery/CODE (see README.md, "The gallery"); then the layout and text
+# checks over them, written to $(BUILD)/gallery/check.txt, and how many screens fail what.
+LANG_CODE ?=
 .PHONY: gallery
 gallery: build
-	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy sh tools/gallery/gallery.sh $(BUILD)/bin/myvum $(BUILD)/bin/contact_sheet $(BUILD)/gallery
+	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy sh tools/gallery/gallery.sh $(BUILD)/bin/myvum $(BUILD)/bin/contact_sheet $(BUILD)/gallery $(LANG_CODE)
+	@$(BUILD)/bin/gallery_check $(BUILD)/gallery tools/gallery/text_allowlist.txt >$(BUILD)/gallery/check.txt; \
+	grep -E '^[a-z]+: [0-9]+ screens' $(BUILD)/gallery/check.txt; \
+	echo "gallery: every fault the checks found in $(BUILD)/gallery/check.txt"
 
 # The performance figures beside their goals, in one run: the idle home tick, the photo, the
 # start-up to the home and its memory, the home frame through both GL renderers (single-threaded

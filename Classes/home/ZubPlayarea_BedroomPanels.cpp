@@ -17,6 +17,8 @@ namespace {
 constexpr int kPanelZ = 12;
 constexpr const char* kFont = "Cheeseburger.ttf";
 const engine::Vec2 kParked{0, -1024};
+// Where the settings' toggles begin: their captions stay to the left of it.
+constexpr float kToggleLeft = 360;
 
 engine::LabelTTF* blackText(const std::string& text, float size) {
     auto* label = engine::LabelTTF::create(text, kFont, size);
@@ -29,6 +31,7 @@ engine::LabelTTF* caption(engine::MenuItem* button, const std::string& text, flo
     auto* label = blackText(text, size);
     const auto box = button->contentSize();
     label->setPosition(box.width / 2, box.height / 5.2f);
+    label->setFitWidth(box.width * 0.9f);
     button->addChild(label);
     return label;
 }
@@ -83,6 +86,7 @@ void ZubPlayarea::Create_Bedroom_Menu_Panels() {
         auto* label = blackText(QuvMultiLanguageString(key), 40);
         label->setAnchorPoint({0, 0.5f});
         label->setPosition(220, y);
+        label->setFitWidth(kToggleLeft - 220);
         Settings_Panel->addChild(label);
         return label;
     };
@@ -113,6 +117,7 @@ void ZubPlayarea::Create_Bedroom_Menu_Panels() {
     Tutorial_Next_Button = zubnodes::imageItem("Zub_next-button.png", this, menuFn(&ZubPlayarea::Tutorial_Action_Next));
     auto* next = blackText(QuvMultiLanguageString("NEXT"), 44);
     next->setPosition(Tutorial_Next_Button->contentSize().width / 2, Tutorial_Next_Button->contentSize().height / 2);
+    next->setFitWidth(Tutorial_Next_Button->contentSize().width * 0.85f);
     Tutorial_Next_Button->addChild(next);
     Tutorial_Next_Menu = popupMenu(Tutorial_Next_Button, {384, 150}, 0);
     Tutorial_Close_Button = zubnodes::imageItem("Zub_Close_button.png", this, menuFn(&ZubPlayarea::Close_Tutorial_Action));
@@ -126,10 +131,12 @@ void ZubPlayarea::Create_Bedroom_Menu_Panels() {
     if (Check_Multi_Lang()) {
         Tutorial_Text_Label_TTF = engine::LabelTTF::create(Get_Tutorial_Text(1), kFont, 24);
         Tutorial_Text_Label_TTF->setPosition(picture.width / 2, 480);
+        Tutorial_Text_Label_TTF->setFitWidth(picture.width * 0.85f);
         Tutorial_Picture_Sprite->addChild(Tutorial_Text_Label_TTF);
     } else {
         Tutorial_Text_Label_BMF = engine::LabelBMFont::create(Get_Tutorial_Text(1), "White_Font.fnt", 0, engine::TextAlign::Center);
         Tutorial_Text_Label_BMF->setScale(0.5f);
+        Tutorial_Text_Label_BMF->setFitWidth(picture.width * 0.85f / 0.5f);
         Tutorial_Text_Label_BMF->setPosition(picture.width / 2, 150 + picture.height / 2);
         Tutorial_Picture_Sprite->addChild(Tutorial_Text_Label_BMF);
     }

@@ -29,6 +29,11 @@ constexpr int kMenuCloseTag = 100;
 constexpr int kPageCloseTag = 100;       // + type
 constexpr int kPageBackTag = 150;        // + type
 constexpr engine::Color3B kBlack{0, 0, 0};
+// The widest a food page's captions are drawn: the name up to the buy button, the price on the
+// button's face, the unlock caption on its tag (turned, beside the tag's hole).
+constexpr float kNameWidth = 300;
+constexpr float kPriceWidth = 120;
+constexpr float kTagCaptionWidth = 150;
 
 engine::Audio& audio() { return engine::Director::get().audio(); }
 float windowHeight() { return engine::Director::get().winSize().height; }
@@ -115,6 +120,8 @@ void ZubPlayarea::Create_Food_Menu() {
                Food_Category_Labels_TTF[n], Food_Category_Labels_BMF[n],
                [&] { return ttf(Get_Food_Item_Text(int(n) + 1), 36); },
                [&] { return bmf(kCategoryWords[n], "Cyan_Font.fnt", 0.7f); });
+        engine::Label* name = zublabels::current(Food_Category_Labels_TTF[n], Food_Category_Labels_BMF[n]);
+        name->setFitWidth(category->contentSize().width * 0.9f / name->scaleX());
     }
 
     Food_Menu_Close_Button = zubnodes::imageItem("Zub_Close_button.png", this,
@@ -175,7 +182,9 @@ void ZubPlayarea::Create_Food_Page(int type) {
         const std::string name = Get_Food_Text(type, int(i) + 1);
         paired(trueType, layer, {130, 200}, 2, page.Name_TTF[i], page.Name_BMF[i], [&] { return ttf(name, 40); },
                [&] { return bmf(name, "White_Font.fnt", 0.8f); });
-        zublabels::current(page.Name_TTF[i], page.Name_BMF[i])->setAnchorPoint({0, 0.5f});
+        engine::Label* nameLabel = zublabels::current(page.Name_TTF[i], page.Name_BMF[i]);
+        nameLabel->setAnchorPoint({0, 0.5f});
+        nameLabel->setFitWidth(kNameWidth / nameLabel->scaleX());
 
         auto* count = ttf(type == 1 ? "0" : "00", 38, {255, 255, 255});
         count->setPosition(countSprite->position());
@@ -201,12 +210,15 @@ void ZubPlayarea::Create_Food_Page(int type) {
                    label->setColor({0, 255, 255});
                    return label;
                });
+        engine::Label* price = zublabels::current(page.Price_TTF[i], page.Price_BMF[i]);
+        price->setFitWidth(kPriceWidth / price->scaleX());
 
         const std::string unlock = Get_Unlock_Label_Text();
         paired(trueType, layer, {555, 165}, 2, page.Unlock_TTF[i], page.Unlock_BMF[i],
                [&] { return ttf(unlock, 44, {255, 0, 0}); }, [&] { return bmf(unlock, "Red_Font.fnt", 0.8f); });
         engine::Label* caption = zublabels::current(page.Unlock_TTF[i], page.Unlock_BMF[i]);
         caption->setRotation(-10);
+        caption->setFitWidth(kTagCaptionWidth / caption->scaleX());
         caption->setVisible(false);
     }
 }

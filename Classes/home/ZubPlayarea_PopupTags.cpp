@@ -23,6 +23,10 @@ void ZubPlayarea::Create_Dim_Overlay() {
     Dim_Overlay->addChild(Popup_Backdrop_Sprite);
 }
 
+// The widest a caption on a tag is drawn: across the tag, clear of its hole, and low enough when
+// turned to stay below the tag's top edge.
+constexpr float kTagCaptionWidth = 110;
+
 // Entries: 0 unlock tag, 1 buy tag, 2 unlock caption, 3 buy caption, 4 unlock cost, 5 price.
 void ZubPlayarea::Create_Unlock_Panel_Nodes() {
     auto* body = Zub_Part_Sprites[0];
@@ -37,6 +41,7 @@ void ZubPlayarea::Create_Unlock_Panel_Nodes() {
         auto* l = engine::LabelTTF::create(text, "Cheeseburger.ttf", size);
         l->setColor({0, 0, 0});
         l->setRotation(kTagAngle);
+        l->setFitWidth(kTagCaptionWidth);
         return l;
     };
     Unlock_Panel_Nodes.clear();

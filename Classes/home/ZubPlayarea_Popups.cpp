@@ -23,6 +23,13 @@ constexpr engine::Vec2 kParked{0, -1024};
 constexpr int kDimOverlayZ = 11;
 constexpr int kHudZ = 15;
 constexpr engine::Color3B kBlack{0, 0, 0};
+// A caption on a button takes at most this share of the button's width; a popup's title and line
+// at most this much of its panel.
+constexpr float kOnButtonShare = 0.85f;
+constexpr float kPanelLineWidth = 540;
+
+// Keeps a caption within `width` (the parent's units) whatever its scale.
+void fitWithin(engine::Label* label, float width) { label->setFitWidth(width / label->scaleX()); }
 
 engine::LabelTTF* ttf(const std::string& text, const char* font, float size, float scale = 1) {
     auto* label = engine::LabelTTF::create(text, font, size);
@@ -65,6 +72,7 @@ engine::LabelTTF* buttonCaption(engine::MenuItem* button, const std::string& tex
     auto* label = engine::LabelTTF::create(text, "Cheeseburger.ttf", size);
     label->setColor(kBlack);
     label->setPosition(button->contentSize().width / 2, button->contentSize().height / 2);
+    label->setFitWidth(button->contentSize().width * kOnButtonShare);
     button->addChild(label);
     return label;
 }
@@ -85,11 +93,13 @@ void ZubPlayarea::Create_Level_Up_Gift_Nec_Popups() {
     else
         Level_Up_Title_Label_BMF = bmf("LEVEL UP");
     addCaption(Level_Up_Panel, {384, 780}, 1, Level_Up_Title_Label_TTF, Level_Up_Title_Label_BMF);
+    fitWithin(zublabels::current(Level_Up_Title_Label_TTF, Level_Up_Title_Label_BMF), kPanelLineWidth);
     if (ttfText)
         Level_Up_Text_Label_TTF = ttf(QuvMultiLanguageString("ITEMS UNLOCKED"), "Cheseburger", 40, 0.8f);
     else
         Level_Up_Text_Label_BMF = bmf("ITEMS UNLOCKED", 0.7f);
     addCaption(Level_Up_Panel, {384, 500}, 1, Level_Up_Text_Label_TTF, Level_Up_Text_Label_BMF);
+    fitWithin(zublabels::current(Level_Up_Text_Label_TTF, Level_Up_Text_Label_BMF), kPanelLineWidth);
     Level_Up_Rays_Sprite = addPicture(Level_Up_Panel, "Zub_rais.png", {384, 650});
     Level_Up_Star_Sprite = addPicture(Level_Up_Panel, "Zub_Star_Big.png", {384, 650});
     Level_Up_Level_Label = engine::LabelTTF::create("01", "Cheeseburger.ttf", 52);
@@ -115,11 +125,13 @@ void ZubPlayarea::Create_Level_Up_Gift_Nec_Popups() {
         Gift_Title_Label_BMF = bmf("CONGRATULATION", 0.65f, 0, engine::TextAlign::Center);
     }
     addCaption(Gift_Panel, {384, 810}, 0, Gift_Title_Label_TTF, Gift_Title_Label_BMF);
+    fitWithin(zublabels::current(Gift_Title_Label_TTF, Gift_Title_Label_BMF), kPanelLineWidth);
     if (ttfText)
         Gift_Text_Label_TTF = ttf(QuvMultiLanguageString("YOU GOT A NEW GIFT"), "Cheeseburger.ttf", 59, 0.6f);
     else
         Gift_Text_Label_BMF = bmf("YOU GOT A NEW GIFT !!!", 0.6f, 0, engine::TextAlign::Center);
     addCaption(Gift_Panel, {384, 480}, 0, Gift_Text_Label_TTF, Gift_Text_Label_BMF);
+    fitWithin(zublabels::current(Gift_Text_Label_TTF, Gift_Text_Label_BMF), kPanelLineWidth);
     Gift_Share_Button =
         zubnodes::imageItem("Zub_Share.png", this, engine::menuFn(&ZubPlayarea::Facebook_Share_Gift_Action));
     Gift_Share_Menu = zubnodes::menuWith(Gift_Share_Button, {504, 300});
@@ -162,6 +174,9 @@ void ZubPlayarea::Create_Level_Up_Gift_Nec_Popups() {
     addCaption(Not_Enough_Coins_Popup, Get_Coins_Menu->position(), 1, Get_Coins_Label_TTF, Get_Coins_Label_BMF);
     addCaption(Not_Enough_Coins_Popup, Cancel_Coins_Menu->position(), 1, Cancel_Coins_Label_TTF,
                Cancel_Coins_Label_BMF);
+    const float onButton = Nec_Close_Button->contentSize().width * kOnButtonShare;
+    fitWithin(zublabels::current(Get_Coins_Label_TTF, Get_Coins_Label_BMF), onButton);
+    fitWithin(zublabels::current(Cancel_Coins_Label_TTF, Cancel_Coins_Label_BMF), onButton);
     addCaption(Not_Enough_Coins_Popup, {384, 700}, 0,
                ttf(QuvMultiLanguageString("NOT ENOUGH COINS ?"), "Cheeseburger.ttf", 36, 0.9f),
                bmf("NOT ENOUGH COINS ?", 0.9f));

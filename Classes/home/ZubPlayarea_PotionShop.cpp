@@ -13,6 +13,9 @@ namespace {
 constexpr int kPopupZ = 12;
 constexpr float kPageHeight = 237;
 constexpr int kFirstBuyTag = 201;
+constexpr float kBuyButtonLeft = 440;
+constexpr float kPriceWidth = 120;
+constexpr float kPriceLeft = 520;
 const char* const kPrices[ZubPlayarea::kPotionCount] = {"50", "300", "300", "300", "750", "3000", "5000", "5000"};
 
 engine::LabelTTF* blackText(const std::string& text, float size) {
@@ -77,6 +80,9 @@ void ZubPlayarea::Create_Potion_Shop() {
             noteLabel = Potion_Text_Labels_BMF[i] = bitmapText(note, "Cyan_Font.fnt", 0.55f);
         }
         nameLabel->setAnchorPoint({0, 0.5f});
+        // The name runs up to the buy button, the price stays on its face.
+        nameLabel->setFitWidth((kBuyButtonLeft - nameLabel->positionX()) / nameLabel->scaleX());
+        price->setFitWidth(kPriceWidth / price->scaleX());
         noteLabel->setAnchorPoint({0, 0.5f});
         noteLabel->setPosition(350, 100);
         for (engine::Node* label : {static_cast<engine::Node*>(price), static_cast<engine::Node*>(nameLabel),
@@ -93,6 +99,11 @@ void ZubPlayarea::Create_Potion_Shop() {
         engine::Node* note = textMode ? static_cast<engine::Node*>(Potion_Text_Labels_TTF[i])
                                       : static_cast<engine::Node*>(Potion_Text_Labels_BMF[i]);
         note->setPosition(190, 100);
+    }
+    // A note ends before the price beside it.
+    for (std::size_t i = 0; i < kPotionCount; ++i) {
+        engine::Label* note = textMode ? static_cast<engine::Label*>(Potion_Text_Labels_TTF[i]) : Potion_Text_Labels_BMF[i];
+        note->setFitWidth((kPriceLeft - note->positionX()) / note->scaleX());
     }
 
     Potion_Close_Menu = zubnodes::closeButton(Potion_Panel, [this](engine::Ref*) { Close_Potion_Action(); }, Potion_Close_Button);

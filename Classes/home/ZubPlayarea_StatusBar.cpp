@@ -114,6 +114,8 @@ void ZubPlayarea::Create_Status_Bar() {
         View_Title_Labels[1] = title;
     }
     title->setPosition(385, -55);
+    // The room's name stays on its plate.
+    title->setFitWidth(View_Title_Panel->contentSize().width * 0.9f / title->scaleX());
     Hud_Layer->addChild(title, -1);
 
     // Its touch is switched on by the second builder, once the photo panel behind it exists.

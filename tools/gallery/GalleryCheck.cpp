@@ -3,9 +3,11 @@
 #include "PngFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace gallery {
 namespace {
@@ -53,7 +55,7 @@ void checkSet(const fs::path& folder, const std::string& code, const KnownFailur
         }
         std::string json = readAll(tree), error;
         for (const auto& fault : checkLayout(screen, json, &error)) {
-            report.faults.push_back(fault.text());
+            report.layout.push_back(fault.text());
             set.failing["layout"].insert(screen);
         }
         std::optional<Picture> picture = loadPng(shot.string());
@@ -68,6 +70,7 @@ void checkSet(const fs::path& folder, const std::string& code, const KnownFailur
                 report.known.push_back(fault.text());
             } else {
                 report.faults.push_back(fault.text());
+                report.faultKeys.push_back(fault.key());
             }
         }
         if (!error.empty()) report.errors.push_back(screen + ": " + error);
@@ -88,6 +91,7 @@ void checkSet(const fs::path& folder, const std::string& code, const KnownFailur
                 report.known.push_back(key);
             } else {
                 report.faults.push_back(prefix + "logs/" + log.filename().string() + ": " + line);
+                report.faultKeys.push_back(key);
             }
         }
     }
@@ -116,32 +120,58 @@ std::string GalleryReport::summary() const {
     std::string out;
     for (const auto& [code, set] : sets) {
         out += (code.empty() ? std::string("screens") : code) + ": " + std::to_string(set.screens) + " screens";
-        for (const char* kind : {"layout", "outside", "overprint", "contrast", "glyph"}) {
+        auto count = [&](const char* kind) {
             auto it = set.failing.find(kind);
-            std::size_t n = it == set.failing.end() ? 0 : it->second.size();
-            out += ", " + std::to_string(n) + (std::string(kind) == "glyph" ? " flows " : " ") + kind;
-        }
+            return std::to_string(it == set.failing.end() ? 0 : it->second.size());
+        };
+        for (const char* kind : {"layout", "outside", "overprint", "contrast"}) out += ", " + count(kind) + " " + kind;
+        out += ", " + count("glyph") + " flows missing glyphs";
         out += "\n";
     }
     return out;
 }
 
-GalleryReport checkGallery(const std::string& folder, const KnownFailures& known) {
+GalleryReport checkGallery(const std::string& folder, const KnownFailures& known, unsigned threads) {
+    std::vector<std::pair<fs::path, std::string>> sets;
+    for (const fs::path& p : sorted(folder)) {
+        if (!fs::is_directory(p) || p.filename() == "logs") continue;
+        bool hasScreens = false;
+        for (const auto& e : fs::directory_iterator(p)) hasScreens = hasScreens || isScreen(e.path());
+        if (hasScreens) sets.emplace_back(p, p.filename().string());
+    }
+    if (sets.empty()) sets.emplace_back(folder, "");
+
+    // Each set into a report of its own, a few at a time, then all of them in order.
+    struct Part {
+        GalleryReport report;
+        std::set<std::string> seenKeys;
+    };
+    std::vector<Part> parts(sets.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < sets.size();)
+            checkSet(sets[i].first, sets[i].second, known, parts[i].seenKeys, parts[i].report);
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < std::max(1u, threads); ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+
     GalleryReport report;
     std::set<std::string> seenKeys;
-    bool sets = false;
-    for (const fs::path& p : sorted(folder))
-        if (fs::is_directory(p) && p.filename() != "logs" && p.filename() != "data" && p.filename() != "flows" &&
-            p.filename() != "status") {
-            bool hasScreens = false;
-            for (const auto& e : fs::directory_iterator(p)) hasScreens = hasScreens || isScreen(e.path());
-            if (!hasScreens) continue;
-            sets = true;
-            checkSet(p, p.filename().string(), known, seenKeys, report);
-        }
-    if (!sets) checkSet(folder, "", known, seenKeys, report);
-    for (const std::string& key : known.keys)
-        if (!seenKeys.count(key)) report.stale.push_back(key);
+    for (Part& part : parts) {
+        report.sets.merge(part.report.sets);
+        for (auto list : {&GalleryReport::layout, &GalleryReport::faults, &GalleryReport::faultKeys, &GalleryReport::known,
+                          &GalleryReport::errors})
+            (report.*list).insert((report.*list).end(), (part.report.*list).begin(), (part.report.*list).end());
+        seenKeys.merge(part.seenKeys);
+    }
+    // A listed failure of a language not checked here is not judged.
+    for (const std::string& key : known.keys) {
+        std::string screen = key.substr(key.find(' ') + 1);
+        std::string code = screen.find('/') < screen.find(' ') ? screen.substr(0, screen.find('/')) : "";
+        if (report.sets.count(code) && !seenKeys.count(key)) report.stale.push_back(key);
+    }
     return report;
 }
 

@@ -27,15 +27,18 @@ struct GalleryReport {
         std::map<std::string, std::set<std::string>> failing;
     };
     std::map<std::string, Set> sets;        // by language code ("" for a folder without sets)
-    std::vector<std::string> faults;         // one line each, not on the known list
+    std::vector<std::string> layout;         // layout faults, one line each
+    std::vector<std::string> faults;         // text faults and missing glyphs not on the known list
+    std::vector<std::string> faultKeys;      // the key of each of them, as the known list would hold it
     std::vector<std::string> known;          // faults found that the known list holds
-    std::vector<std::string> stale;          // keys of the known list no screen shows any more
+    std::vector<std::string> stale;          // keys of the known list, of a language checked, that no screen shows any more
     std::vector<std::string> errors;         // screens without a tree, trees or pictures that cannot be read
-    // One line a language: screens, and how many fail what.
+    // One line a language: screens, how many fail what, and how many flows logged a missing glyph.
     std::string summary() const;
 };
 
-// Screens are named "CODE/NAME" in faults and keys when the folder holds language sets.
-GalleryReport checkGallery(const std::string& folder, const KnownFailures& known);
+// Screens are named "CODE/NAME" in faults and keys when the folder holds language sets; the sets
+// are checked on up to `threads` threads.
+GalleryReport checkGallery(const std::string& folder, const KnownFailures& known, unsigned threads = 4);
 
 } // namespace gallery

@@ -31,6 +31,8 @@ const LayoutRole& roleOf(const std::string& picture) {
     return kButton;
 }
 
+bool isDecoration(const std::string& picture) { return picture == "Zub_rais.png"; }
+
 bool isRoomFrame(const std::string& picture) { return picture == "Zub_Panel_All_View.png" || picture == "Zub_Up_Panel.png"; }
 
 } // namespace gallery

@@ -22,4 +22,8 @@ const LayoutRole& roleOf(const std::string& picture);
 // a panel opened over it.
 bool isRoomFrame(const std::string& picture);
 
+// Pictures drawn over a panel for show (the level-up's rays behind its star): never the picture a
+// caption sits on.
+bool isDecoration(const std::string& picture);
+
 } // namespace gallery

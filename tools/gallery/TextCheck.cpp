@@ -1,5 +1,7 @@
 #include "TextCheck.h"
 
+#include "LayoutRoles.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,8 +11,12 @@
 namespace gallery {
 namespace {
 
-// A ColorLayer or picture at least this opaque, drawn after a caption and over all of it, hides it.
-constexpr int kCoverOpacity = 128;
+// A ColorLayer or picture at least this opaque, drawn after a caption and over all of it, hides it
+// (a popup's half-dark veil over the room included).
+constexpr int kCoverOpacity = 96;
+// A caption less than this share of which lies on the screen (a scrolled list's entry at the edge)
+// is not read there.
+constexpr float kOnScreenShare = 0.5f;
 // How far a caption's shadow (the same text drawn just below it) may lie from it.
 constexpr float kShadowOffset = 4;
 
@@ -97,10 +103,19 @@ const Drawn* baseOf(const Caption& c, const Box& ink, const std::vector<Drawn>& 
     const Drawn* base = c.parentPicture >= 0 ? &pictures[std::size_t(c.parentPicture)] : nullptr;
     float mx = ink.x + ink.w / 2, my = ink.y + ink.h / 2;
     for (const Drawn& p : pictures) {
-        if (p.order >= c.order || (base && p.order <= base->order)) continue;
+        if (p.order >= c.order || (base && p.order <= base->order) || isDecoration(p.name)) continue;
         if (mx >= p.box.x && mx <= p.box.right() && my >= p.box.y && my <= p.box.top()) base = &p;
     }
     return base;
+}
+
+// The text's ink may pass its picture's box by this much: the smoothed edge of a glyph, a picture's
+// own margin.
+constexpr float kInkSlack = 3;
+
+bool within(const Box& outer, const Box& ink) {
+    return ink.x >= outer.x - kInkSlack && ink.y >= outer.y - kInkSlack && ink.right() <= outer.right() + kInkSlack &&
+           ink.top() <= outer.top() + kInkSlack;
 }
 
 // A caption the game draws again, a little offset, right over itself: the copy below is a shadow.
@@ -198,13 +213,15 @@ std::vector<TextFault> checkText(const std::string& scene, const std::string& tr
     };
     std::vector<Seen> seen;
     for (const Caption& c : found.captions) {
-        if (!meets(c.box, kScreen) || hidden(c, found.pictures) || isShadow(c, found.captions)) continue;
+        Box onScreen = intersection(c.box, kScreen);
+        if (onScreen.w * onScreen.h < kOnScreenShare * c.box.w * c.box.h || hidden(c, found.pictures) || isShadow(c, found.captions))
+            continue;
         CaptionColours colours = measureCaption(shot, intersection(c.box, kScreen), c.colour);
         Box ink = colours.ink;
         TextFault fault{Kind::Outside, scene, printable(c.text), c.where, ink, "", {}, colours};
         const Drawn* base = baseOf(c, ink, found.pictures);
         Box baseBox = base ? base->box : kScreen;
-        if (!contains(baseBox, ink)) {
+        if (!within(baseBox, ink)) {
             fault.other = base ? "\"" + base->name + "\"" : "the screen";
             fault.otherBox = baseBox;
             faults.push_back(fault);
@@ -213,9 +230,11 @@ std::vector<TextFault> checkText(const std::string& scene, const std::string& tr
             fault.kind = Kind::Contrast;
             faults.push_back(fault);
         }
-        // A button drawn after the caption over part of it.
+        // A button drawn after the caption over part of it. What the button covers shows no ink, so
+        // the caption's line is taken across its whole box.
+        const Box line{c.box.x, ink.y, c.box.w, ink.h};
         for (const Drawn& p : found.pictures)
-            if (p.button && p.order > c.order && meets(p.box, ink) && !contains(p.box, ink)) {
+            if (p.button && p.order > c.order && meets(p.box, line) && !contains(p.box, line)) {
                 fault.kind = Kind::Overprint;
                 fault.other = "the button \"" + p.name + "\"";
                 fault.otherBox = p.box;

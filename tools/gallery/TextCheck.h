@@ -7,7 +7,8 @@
 //   - no two captions overprint, and no button drawn after a caption covers part of it;
 //   - its text and the pixels behind it read at 3:1 or better (WCAG's contrast ratio).
 // A caption a player cannot see is not looked at: hidden (itself or a parent), transparent, empty,
-// wholly off the screen, or wholly under a picture drawn after it (a popup's cover or panel).
+// mostly off the screen (half or more of it), or wholly under a picture drawn after it (a popup's
+// cover or panel, or the half-dark veil under one).
 // TrueType captions are measured where their own colour shows in the screenshot (a box the text
 // wraps in may be wider than the text); bitmap-font captions, whose glyph pictures have colours of
 // their own, by their box and its two main colours.

@@ -35,6 +35,10 @@ engine::Audio& audio() { return director().audio(); }
 engine::Store& store() { return director().store(); }
 
 constexpr int kOverlayZ = 50;
+// The score card: where its numbers begin (their captions end a little before), and the widest
+// its title is drawn on the top bar, clear of the back button.
+constexpr float kScoreNumberLeft = 435;
+constexpr float kTitleWidth = 440;
 
 } // namespace
 
@@ -350,8 +354,8 @@ void MiniGameFrame::Build_Score_Card() {
     Score_Card_Retry_Menu = zubnodes::menuWith(retry, {384, 341.33f});
     card->addChild(Score_Card_Retry_Menu);
 
-    number(card, Temp_Score, {450, 650});
-    number(card, Temp_Highscore, {450, 550});
+    number(card, Temp_Score, {kScoreNumberLeft + 15, 650});
+    number(card, Temp_Highscore, {kScoreNumberLeft + 15, 550});
     number(card, Temp_Mingame_Coins, {230, 460});
 
     auto* coin = placed(card, "Zub_coin-ani01.png", {384, 462}, 1, 1, 6);
@@ -398,6 +402,10 @@ void MiniGameFrame::Build_Score_Card_Captions(engine::Vec2 retryAt, engine::Size
             label = engine::LabelBMFont::create(text, caption.bitmapFont);
         }
         label->setScale(caption.scale);
+        // Each caption keeps to its place: the two score captions end before their numbers, the
+        // retry caption stays on its button and the title on the top bar.
+        const float room = caption.leftAnchored ? kScoreNumberLeft - caption.at.x : isRetry ? retrySize.width * 0.85f : kTitleWidth;
+        label->setFitWidth(room / caption.scale);
         if (caption.leftAnchored) label->setAnchorPoint({0, 0.5f});
         label->setPosition(at);
         Score_Card_Layer->addChild(label);
