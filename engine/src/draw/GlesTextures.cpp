@@ -32,7 +32,7 @@ GLuint GlesTextures::get(Texture* texture) {
     else
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, texture->pixels().data());
     if (GLenum error = glGetError(); error != GL_NO_ERROR) {
-        log("Texture upload failed for %s: GL error 0x%x", texture->name().c_str(), unsigned(error));
+        warn("Texture upload failed for %s: GL error 0x%x", texture->name().c_str(), unsigned(error));
         glDeleteTextures(1, &entry.name);
         entries_.erase(texture);
         return 0;

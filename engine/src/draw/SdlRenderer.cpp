@@ -42,7 +42,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window) {
     r->renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
     r->backend_ = RenderBackend::Accelerated;
     if (!r->renderer_) {
-        log("Accelerated renderer unavailable (%s); drawing in software", SDL_GetError());
+        warn("Accelerated renderer unavailable (%s); drawing in software", SDL_GetError());
         r->renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
         r->backend_ = RenderBackend::Software;
     }

@@ -18,7 +18,7 @@ SDL_Texture* TextureUploads::get(Texture* texture) {
     if (!entry.copy || cw != w || ch != h) {
         entry.copy.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h));
         if (!entry.copy) {
-            log("Texture upload failed for %s: %s", texture->name().c_str(), SDL_GetError());
+            warn("Texture upload failed for %s: %s", texture->name().c_str(), SDL_GetError());
             entries_.erase(texture);
             return nullptr;
         }

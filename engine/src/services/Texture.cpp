@@ -19,14 +19,14 @@ Texture* Texture::createFromFile(const std::string& fullPath, const std::string&
     std::string reason;
     auto header = readImageHeader(fullPath, &reason);
     if (!header) {
-        log("texture: cannot decode \"%s\" (%s)", name.c_str(), reason.c_str());
+        warn("texture: cannot decode \"%s\" (%s)", name.c_str(), reason.c_str());
         return nullptr;
     }
     if (header->kind == ImageHeader::Kind::Other) {
         // No header we read: decode it now, which is also when a file that is no picture is found.
         auto image = decodeImageFile(fullPath, &reason);
         if (!image) {
-            log("texture: cannot decode \"%s\" (%s)", name.c_str(), reason.c_str());
+            warn("texture: cannot decode \"%s\" (%s)", name.c_str(), reason.c_str());
             return nullptr;
         }
         return createFromPixels(image->width, image->height, std::move(image->rgba), name);
@@ -103,7 +103,7 @@ void Texture::take(std::optional<std::vector<std::uint8_t>> rgba, int w, int h, 
     if (rgba && w == width_ && h == height_) {
         pixels_ = std::move(*rgba);
     } else {
-        log("texture: cannot decode \"%s\" (%s)", name_.c_str(), rgba ? "its size is not the one its header gave" : reason.c_str());
+        warn("texture: cannot decode \"%s\" (%s)", name_.c_str(), rgba ? "its size is not the one its header gave" : reason.c_str());
         pixels_.assign(std::size_t(width_) * std::size_t(height_) * 4, 0);
         path_.clear();
     }
