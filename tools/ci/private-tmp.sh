@@ -7,14 +7,31 @@
 #   otherwise:   a user namespace that maps only the caller's own user, with a mount namespace;
 #                the capabilities it grants serve the mount alone and are dropped before the
 #                command starts, so the tests run with the caller's ordinary rights.
-# Where neither is allowed (a container without the privilege, a kernel without user
-# namespaces), or something the command needs lives under /tmp (the clone, $HOME, the compiler
-# cache), the command runs with the shared /tmp, says so, and the guard falls back to counting
-# everything new there (MYVUM_TEST_TMP=shared, with the reason in MYVUM_TEST_TMP_WHY).
+# What the command needs from under /tmp (the clone, $HOME, the compiler cache: a CI runner often
+# clones into /tmp) is bound into the new /tmp at the same path, so it stays where it was.
+# Where neither namespace is allowed (a container without the privilege, a kernel without user
+# namespaces), the command runs with the shared /tmp, says so, and the guard falls back to
+# counting everything new there (MYVUM_TEST_TMP=shared, with the reason in MYVUM_TEST_TMP_WHY).
 # Usage: private-tmp.sh COMMAND [ARGUMENT...]
 set -uo pipefail
 
-mount_private_tmp() { mount -t tmpfs -o mode=1777 myvum-test-tmp /tmp; }
+# The empty /tmp, with each folder named in MYVUM_KEEP_UNDER_TMP (one a line, outer ones first)
+# bound back at its own path: each is opened before the mount hides it and bound from its
+# descriptor after.
+mount_private_tmp() {
+    local path fd kept=()
+    while IFS= read -r path; do
+        [ -n "$path" ] || continue
+        exec {fd}< "$path" || return 1
+        kept+=("$fd:$path")
+    done <<< "${MYVUM_KEEP_UNDER_TMP:-}"
+    mount -t tmpfs -o mode=1777 myvum-test-tmp /tmp || return 1
+    for entry in "${kept[@]}"; do
+        fd=${entry%%:*} path=${entry#*:}
+        mkdir -p -- "$path" && mount --bind "/proc/self/fd/$fd" "$path" || return 1
+        exec {fd}<&-
+    done
+}
 
 if [ "${1:-}" = --inside ]; then
     shift
@@ -44,9 +61,13 @@ under_tmp() {
 }
 needed=("$PWD" "${HOME:-/}")
 if command -v ccache > /dev/null; then needed+=("$(ccache -k cache_dir 2> /dev/null || echo /)"); fi
+keep=()
 for path in "${needed[@]}"; do
-    if under_tmp "$path"; then run_shared "$path is under /tmp" "$@"; fi
+    if under_tmp "$path"; then keep+=("$(realpath -m -- "$path")"); fi
 done
+# Outer folders first, so an inner one is bound inside the outer one already in place.
+MYVUM_KEEP_UNDER_TMP=$(printf '%s\n' "${keep[@]}" | awk 'NF' | sort -u | awk '{ print length, $0 }' | sort -n | cut -d' ' -f2-)
+export MYVUM_KEEP_UNDER_TMP
 
 self=$(realpath -- "$0")
 if [ "$(id -u)" = 0 ]; then
