@@ -17,9 +17,9 @@ set -uo pipefail
 
 # The empty /tmp, with each folder named in MYVUM_KEEP_UNDER_TMP (one a line, outer ones first)
 # bound back at its own path: each is opened before the mount hides it and bound from its
-# descriptor after.
+# descriptor after (not canonicalized, so the kernel follows the descriptor, not its path).
 mount_private_tmp() {
-    local path fd kept=()
+    local path fd entry kept=()
     while IFS= read -r path; do
         [ -n "$path" ] || continue
         exec {fd}< "$path" || return 1
@@ -28,7 +28,7 @@ mount_private_tmp() {
     mount -t tmpfs -o mode=1777 myvum-test-tmp /tmp || return 1
     for entry in "${kept[@]}"; do
         fd=${entry%%:*} path=${entry#*:}
-        mkdir -p -- "$path" && mount --bind "/proc/self/fd/$fd" "$path" || return 1
+        mkdir -p -- "$path" && mount --no-canonicalize --bind "/proc/self/fd/$fd" "$path" || return 1
         exec {fd}<&-
     done
 }
@@ -63,7 +63,12 @@ needed=("$PWD" "${HOME:-/}")
 if command -v ccache > /dev/null; then needed+=("$(ccache -k cache_dir 2> /dev/null || echo /)"); fi
 keep=()
 for path in "${needed[@]}"; do
-    if under_tmp "$path"; then keep+=("$(realpath -m -- "$path")"); fi
+    under_tmp "$path" || continue
+    path=$(realpath -m -- "$path")
+    # The compiler cache may not be made yet: made here, it outlives the private /tmp.
+    mkdir -p -- "$path" 2> /dev/null || continue
+    [ "$path" != /tmp ] || run_shared "/tmp itself is needed" "$@"
+    keep+=("$path")
 done
 # Outer folders first, so an inner one is bound inside the outer one already in place.
 MYVUM_KEEP_UNDER_TMP=$(printf '%s\n' "${keep[@]}" | awk 'NF' | sort -u | awk '{ print length, $0 }' | sort -n | cut -d' ' -f2-)
