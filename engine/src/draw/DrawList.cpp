@@ -129,4 +129,16 @@ void DrawList::replay(float width, float height, const Submit& submit) {
     vertices_.clear();
 }
 
+bool texelForPixel(const Vertex* vertices, std::size_t count, float texW, float texH) {
+    constexpr float kSlack = 1.0f / 512;
+    float dx = vertices[0].position.x - vertices[0].uv.x * texW, dy = vertices[0].position.y - vertices[0].uv.y * texH;
+    if (std::abs(dx - std::round(dx)) > kSlack || std::abs(dy - std::round(dy)) > kSlack) return false;
+    for (std::size_t i = 1; i < count; ++i) {
+        const Vertex& v = vertices[i];
+        if (std::abs(v.position.x - v.uv.x * texW - dx) > kSlack || std::abs(v.position.y - v.uv.y * texH - dy) > kSlack)
+            return false;
+    }
+    return true;
+}
+
 } // namespace engine

@@ -85,6 +85,7 @@ private:
     struct Run {
         GLuint texture;
         Blend blend;
+        GLint filter;   // GL_NEAREST where each pixel lands on a texel's centre, else GL_LINEAR
         std::size_t first, count;
     };
     std::vector<Run> runs_;
