@@ -97,12 +97,16 @@ void DrawList::add(Texture* texture, Blend blend, const Vertex* vertices, std::s
     vertices_.insert(vertices_.end(), vertices, vertices + count);
 }
 
+bool drawsOpaque(const Texture* texture, Blend blend, const Vertex* vertices, std::size_t count) {
+    if (blend != Blend::Alpha || (texture && !texture->isOpaque())) return false;
+    for (std::size_t i = 0; i < count; ++i)
+        if (vertices[i].color.a != 255) return false;
+    return true;
+}
+
 bool DrawList::hidesWhatIsUnder(const Draw& draw) const {
-    if (draw.throughCamera || draw.blend != Blend::Alpha || (draw.texture && !draw.texture->isOpaque())) return false;
     const Vertex* v = vertices_.data() + draw.first;
-    for (std::size_t i = 0; i < draw.count; ++i)
-        if (v[i].color.a != 255) return false;
-    return isFilledRectangle(v, draw.count, boundsOf(v, draw.count));
+    return !draw.throughCamera && drawsOpaque(draw.texture, draw.blend, v, draw.count) && isFilledRectangle(v, draw.count, boundsOf(v, draw.count));
 }
 
 void DrawList::replay(float width, float height, const Submit& submit) {

@@ -379,8 +379,10 @@ bool GlesRenderer::submit(Texture* texture, Blend blend, const Vertex* vertices,
         if (!name) return false;
         if (texelForPixel(vertices, count, float(texture->width()), float(texture->height()))) filter = GL_NEAREST;
     }
-    if (runs_.empty() || name != runs_.back().texture || blend != runs_.back().blend || filter != runs_.back().filter)
-        runs_.push_back({name, blend, filter, batch_.size(), 0});
+    bool opaque = drawsOpaque(texture, blend, vertices, count);
+    if (runs_.empty() || name != runs_.back().texture || blend != runs_.back().blend || filter != runs_.back().filter ||
+        opaque != runs_.back().opaque)
+        runs_.push_back({name, blend, filter, opaque, batch_.size(), 0});
     runs_.back().count += count;
     for (std::size_t i = 0; i < count; ++i) {
         Vec2 p = vertices[i].position;
@@ -402,7 +404,12 @@ void GlesRenderer::flush() {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, run.filter);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, run.filter);
         }
-        setBlend(run.blend);
+        if (run.opaque) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+            setBlend(run.blend);
+        }
         glDrawArrays(GL_TRIANGLES, GLint(run.first), GLsizei(run.count));
         ++drawCalls_;
     }

@@ -225,13 +225,14 @@ void SdlRenderer::useScaleMode(SDL_Texture* copy, SDL_ScaleMode mode) {
 
 bool SdlRenderer::submit(Texture* texture, Blend blend, const Vertex* vertices, std::size_t count) {
     SDL_Texture* copy = nullptr;
+    SDL_BlendMode mode = drawsOpaque(texture, blend, vertices, count) ? SDL_BLENDMODE_NONE : sdlBlend(blend);
     if (texture) {
         copy = uploads_->get(texture);
         if (!copy) return false;
-        SDL_SetTextureBlendMode(copy, sdlBlend(blend));
+        SDL_SetTextureBlendMode(copy, mode);
         if (backend_ == RenderBackend::Accelerated) useScaleMode(copy, texelForPixel(vertices, count, float(texture->width()), float(texture->height())) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     } else {
-        SDL_SetRenderDrawBlendMode(renderer_.get(), sdlBlend(blend));
+        SDL_SetRenderDrawBlendMode(renderer_.get(), mode);
     }
     sdlVertices_.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
