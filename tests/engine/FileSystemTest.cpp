@@ -4,13 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <iterator>
-#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -120,31 +118,44 @@ std::string contentOf(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// A gate one thread waits at until another opens it (opening it twice is harmless).
+struct Gate {
+    std::atomic<bool> open{false};
+    void release() {
+        open = true;
+        open.notify_all();
+    }
+    void wait() { open.wait(false); }
+};
+
 // Writes off the engine thread: a second write to a path waits for the first, so the one asked
-// for last stays, whatever the threads' timing; a failure is logged on the engine thread.
+// for last stays, whatever the threads' timing; a failure is logged on the engine thread. The
+// first write is held until the engine thread is about to wait for it; a second write that did
+// not wait would find it unfinished (and let it go itself).
 TEST_F(FileSystemTest, BackgroundWritesToOnePathEndWithTheLastAndFailuresAreLogged) {
     const fs::path file = dir_ / "photo.png";
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    files_.writeInBackground(file.string(), [file, released] {
-        released.wait();   // the first write is still running when the second is asked for
+    Gate firstMayGo;
+    std::atomic<bool> firstDone{false};
+    files_.onWaitingForWrite([&](const std::string& path) {
+        EXPECT_EQ(path, file.string());
+        firstMayGo.release();
+    });
+    files_.writeInBackground(file.string(), [&] {
+        firstMayGo.wait();
         std::ofstream(file) << "first";
+        firstDone = true;
         return std::string();
     });
-    // Lets the first go once the second has started, or after a while when (rightly) it cannot.
-    std::promise<void> secondStarted;
-    std::thread opener([&] {
-        secondStarted.get_future().wait_for(std::chrono::milliseconds(50));
-        release.set_value();
-    });
-    files_.writeInBackground(file.string(), [file, &secondStarted] {
-        secondStarted.set_value();
+    bool secondSawFirstDone = false;
+    files_.writeInBackground(file.string(), [&] {
+        secondSawFirstDone = firstDone;
+        firstMayGo.release();
         std::ofstream(file) << "second";
         return std::string();
     });
-    opener.join();
     files_.writeInBackground((dir_ / "other").string(), [] { return std::string("the disk is full"); });
     EXPECT_FALSE(files_.finishWrites());
+    EXPECT_TRUE(secondSawFirstDone);
     EXPECT_EQ(contentOf(file), "second");
     EXPECT_EQ(std::count(lines_.begin(), lines_.end(), "Cannot write " + (dir_ / "other").string() + ": the disk is full"), 1);
     EXPECT_TRUE(files_.finishWrites());   // nothing left to wait for

@@ -5,6 +5,8 @@
 #include <engine/Scene.h>
 #include <engine/Sprite.h>
 #include <gtest/gtest.h>
+#include <set>
+#include <vector>
 
 using namespace engine;
 using drawtest::canvasPixel;
@@ -59,6 +61,28 @@ TEST_P(RendererTest, RotationTintAndOpacity) {
     image = renderer->capture(*scene);
     EXPECT_TRUE(near(canvasPixel(image, 300, 420), 0, 0, 127, 16));
     EXPECT_TRUE(near(canvasPixel(image, 460, 420), 0, 128, 127, 16));
+}
+
+// A picture drawn at its own size on the surface shows each texel as it is (GL draws it sampling
+// the nearest texel); the same picture magnified is smoothed between its texels, not blocky.
+TEST_P(RendererTest, APictureAtItsOwnSizeShowsItsTexelsAndMagnifiedIsSmoothed) {
+    if (GetParam() == RenderBackend::Software) GTEST_SKIP() << "SDL's software triangles neither smooth nor sample texel centres";
+    std::vector<std::uint8_t> px(8 * 8 * 4);
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        px[i] = std::uint8_t((i / 4) % 8 * 32);   // a ramp across each row
+        px[i + 3] = 255;
+    }
+    Sprite* s = Sprite::createWithTexture(Texture::createFromPixels(8, 8, std::move(px), "ramp"));
+    s->setScale(2);   // the canvas is drawn at half size: one texel a pixel, from pixel 188
+    s->setPosition(384, 512);
+    scene->addChild(s);
+    Image image = renderer->capture(*scene);
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(int(image.at(188 + x, 254)[0]), x * 32) << "texel " << x;
+    s->setScale(16);   // eight pixels a texel
+    image = renderer->capture(*scene);
+    std::set<int> reds;
+    for (int x = 160; x < 224; ++x) reds.insert(image.at(x, 256)[0]);
+    EXPECT_GT(reds.size(), 16u) << "a magnified picture shows only its texels' own colours";
 }
 
 TEST_P(RendererTest, ZOrderThenInsertionOrder) {

@@ -37,6 +37,9 @@ public:
     void writeInBackground(const std::string& path, std::function<std::string()> write);
     // Waits for every write taken over; false when one of them failed.
     bool finishWrites();
+    // Called on this thread with the path just before a write waits for an earlier one to that
+    // path (tests order their threads with it); none by default.
+    void onWaitingForWrite(std::function<void(const std::string& path)> hook) { waitingForWrite_ = std::move(hook); }
     // Names asked for that no root had (asset tours).
     const std::set<std::string>& missing() const { return missing_; }
 
@@ -46,6 +49,7 @@ private:
     std::map<std::string, std::string> cache_;
     std::set<std::string> missing_;
     std::vector<std::pair<std::string, std::future<std::string>>> writes_;   // path, job
+    std::function<void(const std::string&)> waitingForWrite_;
 };
 
 } // namespace engine

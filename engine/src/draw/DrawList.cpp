@@ -97,12 +97,16 @@ void DrawList::add(Texture* texture, Blend blend, const Vertex* vertices, std::s
     vertices_.insert(vertices_.end(), vertices, vertices + count);
 }
 
+bool drawsOpaque(const Texture* texture, Blend blend, const Vertex* vertices, std::size_t count) {
+    if (blend != Blend::Alpha || (texture && !texture->isOpaque())) return false;
+    for (std::size_t i = 0; i < count; ++i)
+        if (vertices[i].color.a != 255) return false;
+    return true;
+}
+
 bool DrawList::hidesWhatIsUnder(const Draw& draw) const {
-    if (draw.throughCamera || draw.blend != Blend::Alpha || (draw.texture && !draw.texture->isOpaque())) return false;
     const Vertex* v = vertices_.data() + draw.first;
-    for (std::size_t i = 0; i < draw.count; ++i)
-        if (v[i].color.a != 255) return false;
-    return isFilledRectangle(v, draw.count, boundsOf(v, draw.count));
+    return !draw.throughCamera && drawsOpaque(draw.texture, draw.blend, v, draw.count) && isFilledRectangle(v, draw.count, boundsOf(v, draw.count));
 }
 
 void DrawList::replay(float width, float height, const Submit& submit) {
@@ -127,6 +131,18 @@ void DrawList::replay(float width, float height, const Submit& submit) {
     }
     draws_.clear();
     vertices_.clear();
+}
+
+bool texelForPixel(const Vertex* vertices, std::size_t count, float texW, float texH) {
+    constexpr float kSlack = 1.0f / 512;
+    float dx = vertices[0].position.x - vertices[0].uv.x * texW, dy = vertices[0].position.y - vertices[0].uv.y * texH;
+    if (std::abs(dx - std::round(dx)) > kSlack || std::abs(dy - std::round(dy)) > kSlack) return false;
+    for (std::size_t i = 1; i < count; ++i) {
+        const Vertex& v = vertices[i];
+        if (std::abs(v.position.x - v.uv.x * texW - dx) > kSlack || std::abs(v.position.y - v.uv.y * texH - dy) > kSlack)
+            return false;
+    }
+    return true;
 }
 
 } // namespace engine

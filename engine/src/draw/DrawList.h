@@ -41,6 +41,17 @@ private:
     double covered_ = 0;
 };
 
+// True when the triangles replace every pixel they cover whatever lay under it: a texture known to
+// be opaque (or none: a colour fill), normal blending, every corner at full alpha. Blending them
+// changes nothing, so it is left off (no read of the pixels under them).
+bool drawsOpaque(const Texture* texture, Blend blend, const Vertex* vertices, std::size_t count);
+
+// True when the triangles put a texW x texH texture on the surface texel for pixel: unscaled,
+// unturned and at a whole pixel's offset. Every pixel's centre is then a texel's centre, where
+// smoothing between texels gives the texel itself: sampling the nearest texel (one read a pixel
+// instead of four) draws the same picture.
+bool texelForPixel(const Vertex* vertices, std::size_t count, float texW, float texH);
+
 // The area of triangle abc inside the rectangle [0, width] x [0, height].
 double clippedTriangleArea(Vec2 a, Vec2 b, Vec2 c, float width, float height);
 

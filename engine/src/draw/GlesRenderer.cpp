@@ -371,14 +371,18 @@ void GlesRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::
 
 bool GlesRenderer::submit(Texture* texture, Blend blend, const Vertex* vertices, std::size_t count) {
     GLuint name = white_;
+    GLint filter = GL_LINEAR;
     if (texture) {
         // A texture about to change under a pending run of it must draw the runs first.
         if (!runs_.empty() && textures_.needsUpload(texture)) flush();
         name = textures_.get(texture);
         if (!name) return false;
+        if (texelForPixel(vertices, count, float(texture->width()), float(texture->height()))) filter = GL_NEAREST;
     }
-    if (runs_.empty() || name != runs_.back().texture || blend != runs_.back().blend)
-        runs_.push_back({name, blend, batch_.size(), 0});
+    bool opaque = drawsOpaque(texture, blend, vertices, count);
+    if (runs_.empty() || name != runs_.back().texture || blend != runs_.back().blend || filter != runs_.back().filter ||
+        opaque != runs_.back().opaque)
+        runs_.push_back({name, blend, filter, opaque, batch_.size(), 0});
     runs_.back().count += count;
     for (std::size_t i = 0; i < count; ++i) {
         Vec2 p = vertices[i].position;
@@ -395,8 +399,17 @@ void GlesRenderer::flush() {
     for (const Run& run : runs_) {
         GLuint program = run.texture == white_ ? colourProgram_ : program_;
         if (program != usedProgram_) glUseProgram(usedProgram_ = program);
-        if (program == program_) glBindTexture(GL_TEXTURE_2D, run.texture);
-        setBlend(run.blend);
+        if (program == program_) {
+            glBindTexture(GL_TEXTURE_2D, run.texture);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, run.filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, run.filter);
+        }
+        if (run.opaque) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+            setBlend(run.blend);
+        }
         glDrawArrays(GL_TRIANGLES, GLint(run.first), GLsizei(run.count));
         ++drawCalls_;
     }

@@ -85,6 +85,8 @@ private:
     struct Run {
         GLuint texture;
         Blend blend;
+        GLint filter;   // GL_NEAREST where each pixel lands on a texel's centre, else GL_LINEAR
+        bool opaque;    // drawn without blending
         std::size_t first, count;
     };
     std::vector<Run> runs_;

@@ -213,14 +213,26 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::s
     collected_.add(texture, blend, scratch_.data(), count, !cameras_.empty());
 }
 
+// The GL sets a texture's filter at once, not in turn with the draws queued: those are drawn
+// first (only when a texture changes between the two, which a picture drawn the same way each
+// frame does not).
+void SdlRenderer::useScaleMode(SDL_Texture* copy, SDL_ScaleMode mode) {
+    SDL_ScaleMode now = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(copy, &now) == 0 && now == mode) return;
+    SDL_RenderFlush(renderer_.get());
+    SDL_SetTextureScaleMode(copy, mode);
+}
+
 bool SdlRenderer::submit(Texture* texture, Blend blend, const Vertex* vertices, std::size_t count) {
     SDL_Texture* copy = nullptr;
+    SDL_BlendMode mode = drawsOpaque(texture, blend, vertices, count) ? SDL_BLENDMODE_NONE : sdlBlend(blend);
     if (texture) {
         copy = uploads_->get(texture);
         if (!copy) return false;
-        SDL_SetTextureBlendMode(copy, sdlBlend(blend));
+        SDL_SetTextureBlendMode(copy, mode);
+        if (backend_ == RenderBackend::Accelerated) useScaleMode(copy, texelForPixel(vertices, count, float(texture->width()), float(texture->height())) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     } else {
-        SDL_SetRenderDrawBlendMode(renderer_.get(), sdlBlend(blend));
+        SDL_SetRenderDrawBlendMode(renderer_.get(), mode);
     }
     sdlVertices_.resize(count);
     for (std::size_t i = 0; i < count; ++i) {

@@ -45,6 +45,8 @@ private:
     Image readBack(int width, int height);
     // Hands what was collected to SDL.
     void submitCollected();
+    // Switches the texture's filter to mode for the draws that follow.
+    void useScaleMode(SDL_Texture* copy, SDL_ScaleMode mode);
     bool submit(Texture* texture, Blend blend, const Vertex* vertices, std::size_t count);
 
     sdl::Subsystem video_{SDL_INIT_VIDEO};

@@ -101,7 +101,9 @@ bool finish(std::pair<std::string, std::future<std::string>>& write) {
 void FileSystem::writeInBackground(const std::string& path, std::function<std::string()> write) {
     // Finished writes are collected here too, so a failure is logged without anyone waiting.
     for (auto it = writes_.begin(); it != writes_.end();) {
-        if (it->first == path || it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        bool samePath = it->first == path;
+        if (samePath || it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            if (samePath && waitingForWrite_) waitingForWrite_(path);
             finish(*it);
             it = writes_.erase(it);
         } else {
