@@ -1,6 +1,7 @@
 #include "DrawList.h"
 #include <engine/Texture.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -56,39 +57,52 @@ bool isFilledRectangle(const Vertex* v, std::size_t count, const Box& box) {
     return corners == 0xF;
 }
 
+// A convex polygon of at most 7 corners: a triangle clipped by the four sides of a rectangle.
+// Fixed in size, because every triangle of every frame is measured.
+struct Polygon {
+    std::array<Vec2, 8> corners;
+    std::size_t size = 0;
+};
+
 // Sutherland-Hodgman against one edge: keeps the part where inside(p) holds.
 template <class Inside, class Cross>
-void clipAgainst(std::vector<Vec2>& poly, std::vector<Vec2>& scratch, Inside inside, Cross cross) {
-    scratch.clear();
-    for (std::size_t i = 0; i < poly.size(); ++i) {
-        Vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
+Polygon clipAgainst(const Polygon& poly, Inside inside, Cross cross) {
+    Polygon out;
+    for (std::size_t i = 0; i < poly.size; ++i) {
+        Vec2 p = poly.corners[i], q = poly.corners[(i + 1) % poly.size];
         bool pin = inside(p), qin = inside(q);
-        if (pin) scratch.push_back(p);
-        if (pin != qin) scratch.push_back(cross(p, q));
+        if (pin) out.corners[out.size++] = p;
+        if (pin != qin) out.corners[out.size++] = cross(p, q);
     }
-    poly.swap(scratch);
+    return out;
 }
 
 } // namespace
 
 double clippedTriangleArea(Vec2 a, Vec2 b, Vec2 c, float width, float height) {
-    std::vector<Vec2> poly{a, b, c}, scratch;
+    auto twiceArea = [](const Polygon& poly) {
+        double twice = 0;
+        for (std::size_t i = 0; i < poly.size; ++i) {
+            Vec2 p = poly.corners[i], q = poly.corners[(i + 1) % poly.size];
+            twice += double(p.x) * q.y - double(q.x) * p.y;
+        }
+        return std::abs(twice);
+    };
+    Polygon poly{{a, b, c}, 3};
+    auto within = [&](Vec2 p) { return p.x >= 0 && p.x <= width && p.y >= 0 && p.y <= height; };
+    // Most triangles lie on the surface whole: nothing to clip.
+    if (within(a) && within(b) && within(c)) return twiceArea(poly) / 2;
     auto atX = [](float x) {
         return [x](Vec2 p, Vec2 q) { return Vec2{x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x)}; };
     };
     auto atY = [](float y) {
         return [y](Vec2 p, Vec2 q) { return Vec2{p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y}; };
     };
-    clipAgainst(poly, scratch, [](Vec2 p) { return p.x >= 0; }, atX(0));
-    clipAgainst(poly, scratch, [width](Vec2 p) { return p.x <= width; }, atX(width));
-    clipAgainst(poly, scratch, [](Vec2 p) { return p.y >= 0; }, atY(0));
-    clipAgainst(poly, scratch, [height](Vec2 p) { return p.y <= height; }, atY(height));
-    double twice = 0;
-    for (std::size_t i = 0; i < poly.size(); ++i) {
-        Vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
-        twice += double(p.x) * q.y - double(q.x) * p.y;
-    }
-    return std::abs(twice) / 2;
+    poly = clipAgainst(poly, [](Vec2 p) { return p.x >= 0; }, atX(0));
+    poly = clipAgainst(poly, [width](Vec2 p) { return p.x <= width; }, atX(width));
+    poly = clipAgainst(poly, [](Vec2 p) { return p.y >= 0; }, atY(0));
+    poly = clipAgainst(poly, [height](Vec2 p) { return p.y <= height; }, atY(height));
+    return twiceArea(poly) / 2;
 }
 
 void DrawList::add(Texture* texture, Blend blend, const Vertex* vertices, std::size_t count, bool throughCamera) {
