@@ -7,6 +7,7 @@
 
 #include <engine/Format.h>
 #include <engine/Log.h>
+#include <engine/Utf8.h>
 
 #include <algorithm>
 #include <cmath>
@@ -64,17 +65,6 @@ float readSize(const std::string& key) {
 
 namespace {
 
-// Bytes of the UTF-8 character that starts at `at`: its lead byte's length when every byte that
-// should follow does; else 1, a malformed byte standing for itself.
-std::size_t characterBytes(const std::string& text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 1;
-    if (at + length > text.size()) return 1;
-    for (std::size_t i = 1; i < length; ++i)
-        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 1;
-    return length;
-}
-
 // Reads the digits at `at` into `value`; false when there are none or they pass the last year.
 bool readDatePart(const std::string& text, std::size_t& at, int& value) {
     const std::size_t start = at;
@@ -91,15 +81,11 @@ bool readDatePart(const std::string& text, std::size_t& at, int& value) {
 
 std::string readCardText(const std::string& key) {
     const std::string text = store().getString(key);
-    std::size_t bytes = 0, characters = 0;
-    while (bytes < text.size() && characters < kLongestCardText) {
-        bytes += characterBytes(text, bytes);
-        ++characters;
-    }
-    if (bytes == text.size()) return text;
+    std::string read = engine::utf8::prefix(text, kLongestCardText);
+    if (read.size() == text.size()) return text;
     engine::log("store: \"%s\" holds %zu bytes, more than %zu characters; read as its first %zu", key.c_str(),
                 text.size(), kLongestCardText, kLongestCardText);
-    return text.substr(0, bytes);
+    return read;
 }
 
 std::string readBirthDate(const std::string& key) {

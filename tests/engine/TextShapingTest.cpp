@@ -6,7 +6,7 @@
 #include "draw/FontLibrary.h"
 #include "draw/TextRuns.h"
 #include "draw/TextShaper.h"
-#include "draw/Utf8.h"
+#include <engine/Utf8.h>
 
 #include <engine/Director.h>
 #include <engine/FileSystem.h>

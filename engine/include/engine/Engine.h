@@ -76,3 +76,4 @@
 #include <engine/Settings.h>       // configuration
 #include <engine/Renderer.h>       // drawing backends
 #include <engine/Log.h>
+#include <engine/Utf8.h>         // walking text by characters

@@ -1,5 +1,5 @@
 #include "TextWrap.h"
-#include "Utf8.h"
+#include <engine/Utf8.h>
 #include <engine/BitmapFont.h>
 #include <cstdlib>
 #include <sstream>

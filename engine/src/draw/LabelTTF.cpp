@@ -2,7 +2,7 @@
 #include "FontLibrary.h"
 #include "TextShaper.h"
 #include "TextWrap.h"
-#include "Utf8.h"
+#include <engine/Utf8.h>
 #include <engine/Director.h>
 #include <engine/Label.h>
 #include <engine/Log.h>

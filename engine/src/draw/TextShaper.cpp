@@ -2,7 +2,7 @@
 #include "FontFile.h"
 #include "FontLibrary.h"
 #include "TextRuns.h"
-#include "Utf8.h"
+#include <engine/Utf8.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
