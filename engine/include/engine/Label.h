@@ -25,13 +25,7 @@ public:
     const std::string& string() const { return text_; }
     // The widest the text may be laid out, in the label's own units (before its scale): a wider
     // text is drawn smaller to fit (the font size given stays the largest it takes). 0: no limit.
-    void setFitWidth(float width) {
-        width = width > 0 ? width : 0;
-        if (width != fitWidth_) {
-            fitWidth_ = width;
-            onTextChanged();
-        }
-    }
+    void setFitWidth(float width) { changeSetting(fitWidth_, width > 0 ? width : 0.0f); }
     float fitWidth() const { return fitWidth_; }
 
 protected:
@@ -57,7 +51,7 @@ private:
 // A label drawn with a TrueType font found by file name (e.g. "Cheeseburger.ttf"). Each character
 // is drawn with the first face that holds it: the named font, then the fallbacks for Devanagari,
 // Arabic and CJK ("fonts/fallback/..." assets); text is shaped per script and direction, so Arabic
-// joins and reads right to left. A missing font falls back to the first face there is (one log
+// joins and reads right to left. A missing font is drawn with the asset pack's free font (one log
 // line); a character no face holds is logged once per font. A text larger than the renderer's
 // largest texture is cut to what fits (logged).
 class LabelTTF : public Label {
