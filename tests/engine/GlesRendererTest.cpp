@@ -1,5 +1,6 @@
 // What the GL ES renderer does beyond the pictures every backend shares: one draw call for each
-// run of one texture and blend mode, and render textures drawn inside its own context.
+// run of one texture and blend mode, untinted runs drawn without the colour, and render textures
+// drawn inside its own context.
 #include "DrawTestScene.h"
 #include <engine/Director.h>
 #include <engine/Layer.h>
@@ -9,6 +10,7 @@
 #include <engine/Scene.h>
 #include <engine/Sprite.h>
 #include <gtest/gtest.h>
+#include <cstring>
 
 using namespace engine;
 
@@ -17,15 +19,18 @@ namespace {
 // A square of a texture drawn with a chosen blend (sprites always blend over; particles add).
 class BlendedQuad : public Node {
 public:
-    BlendedQuad(Texture* texture, Blend blend) : texture_(texture), blend_(blend) { setContentSize({16, 16}); }
+    BlendedQuad(Texture* texture, Blend blend, Color4B tint) : texture_(texture), blend_(blend), tint_(tint) {
+        setContentSize({16, 16});
+    }
     void draw(Renderer& renderer, const Affine& world) override {
         const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-        renderer.drawQuad(texture_.get(), world, {0, 0, 16, 16}, uv, {255, 255, 255, 255}, blend_);
+        renderer.drawQuad(texture_.get(), world, {0, 0, 16, 16}, uv, tint_, blend_);
     }
 
 private:
     Ptr<Texture> texture_;
     Blend blend_;
+    Color4B tint_;
 };
 
 class GlesRendererTest : public ::testing::Test {
@@ -43,11 +48,12 @@ protected:
         renderer.reset();
         Director::get().pool().drain();
     }
-    void addQuad(Texture* t, float x, Blend blend) {
-        auto* quad = new BlendedQuad(t, blend);
+    BlendedQuad* addQuad(Texture* t, float x, Blend blend, Color4B tint = {255, 255, 255, 255}) {
+        auto* quad = new BlendedQuad(t, blend, tint);
         quad->setPosition(x, 500);
         scene->addChild(quad);
         quad->release();
+        return quad;
     }
     std::unique_ptr<Renderer> renderer;
     Ptr<Scene> scene;
@@ -79,6 +85,40 @@ TEST_F(GlesRendererTest, ConsecutiveQuadsOfOneTextureAndBlendShareOneDrawCall) {
         const std::uint8_t* p = drawtest::canvasPixel(image, 23, 503);
         EXPECT_TRUE(drawtest::near(p, 255, 0, 0) || drawtest::near(p, 255, 0, 80)) << c.what << ": the first square shows";
     }
+}
+
+// A run whose every vertex is opaque white is drawn by a program that leaves the colour out; one
+// tinted quad makes its whole run tinted, without a call of its own. Either way a white quad comes
+// out byte for byte the same, smoothed, half transparent and scaled as it is here.
+TEST_F(GlesRendererTest, AnUntintedQuadComesOutTheSameWhicheverProgramDrawsIt) {
+    std::vector<std::uint8_t> px(16 * 16 * 4);
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        px[i] = std::uint8_t(i * 7 % 256);
+        px[i + 1] = std::uint8_t(i * 13 % 256);
+        px[i + 2] = std::uint8_t(i * 29 % 256);
+        px[i + 3] = std::uint8_t(60 + i % 190);
+    }
+    Ptr<Texture> texture = Texture::createFromPixels(16, 16, std::move(px), "untinted");
+    auto capture = [&](bool withTinted) {
+        TearDown();
+        SetUp();
+        addQuad(texture.get(), 20.3f, Blend::Alpha)->setScale(2.7f);
+        if (withTinted) addQuad(texture.get(), 120, Blend::Alpha, {255, 0, 0, 255});
+        return renderer->capture(*scene);
+    };
+    Image alone = capture(false);
+    EXPECT_EQ(renderer->drawCalls(), 2u);
+    Image beside = capture(true);
+    EXPECT_EQ(renderer->drawCalls(), 2u) << "the tinted quad joins the white one's run";
+    // The white quad lies left of x 54 on this half-size output, the tinted one right of it.
+    int differing = 0, tintedGreen = 0;
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 100; ++x) {
+            if (x < 54) differing += std::memcmp(alone.at(x, y), beside.at(x, y), 4) != 0;
+            else tintedGreen = std::max(tintedGreen, int(beside.at(x, y)[1]));
+        }
+    EXPECT_EQ(differing, 0) << "pixels of the white quad that differ";
+    EXPECT_EQ(tintedGreen, 0) << "the red tint leaves no green over the blue layer";
 }
 
 TEST_F(GlesRendererTest, RenderTextureDrawsThroughTheDirectorsGlesRenderer) {

@@ -26,14 +26,19 @@ void main() {
 }
 )";
 
-// Full precision where the fragment stage has it: a software rasteriser runs the reduced one
-// slower, not faster.
-const char* kFragmentShader = R"(
+// Every fragment program starts with this: full precision where the fragment stage has it (a
+// software rasteriser runs the reduced one slower, not faster), for the texels too, whose default
+// in a fragment shader is low and would have each texel converted down and back.
+const char* kFragmentPrecision = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
+precision highp sampler2D;
 #else
 precision mediump float;
 #endif
+)";
+
+const char* kTintShader = R"(
 uniform sampler2D u_texture;
 varying vec2 v_uv;
 varying vec4 v_colour;
@@ -42,14 +47,20 @@ void main() {
 }
 )";
 
+// Pictures drawn untinted (every vertex opaque white) take their texels as they are: no colour is
+// interpolated or multiplied for each of their pixels. A texel times 1.0 is the texel, so they
+// come out as the tinting program draws them.
+const char* kPlainShader = R"(
+uniform sampler2D u_texture;
+varying vec2 v_uv;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_uv);
+}
+)";
+
 // Untextured triangles (colour layers) fill with their colour alone: no texel is fetched for each
 // of their pixels, which a software rasteriser pays for in full.
 const char* kColourShader = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
 varying vec2 v_uv;
 varying vec4 v_colour;
 void main() {
@@ -57,7 +68,7 @@ void main() {
 }
 )";
 
-// Both programs take their attributes at the same places, so one vertex layout serves them.
+// Every program takes its attributes at the same places, so one vertex layout serves them.
 constexpr GLuint kPositionAt = 0, kUvAt = 1, kColourAt = 2;
 
 GLuint link(GLuint vs, GLuint fs) {
@@ -80,7 +91,9 @@ GLuint link(GLuint vs, GLuint fs) {
 
 GLuint compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {kFragmentPrecision, source};
+    if (kind == GL_FRAGMENT_SHADER) glShaderSource(shader, 2, parts, nullptr);
+    else glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -139,22 +152,25 @@ GlesRenderer::~GlesRenderer() {
 
 bool GlesRenderer::makeObjects() {
     DriverLeakGuard guard;
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader), fs = compile(GL_FRAGMENT_SHADER, kFragmentShader),
-           cs = compile(GL_FRAGMENT_SHADER, kColourShader);
-    if (vs && fs && cs) {
+    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader), fs = compile(GL_FRAGMENT_SHADER, kTintShader),
+           ps = compile(GL_FRAGMENT_SHADER, kPlainShader), cs = compile(GL_FRAGMENT_SHADER, kColourShader);
+    if (vs && fs && ps && cs) {
         program_ = link(vs, fs);
+        plainProgram_ = link(vs, ps);
         colourProgram_ = link(vs, cs);
     }
-    for (GLuint shader : {vs, fs, cs})
+    for (GLuint shader : {vs, fs, ps, cs})
         if (shader) glDeleteShader(shader);
-    if (!program_ || !colourProgram_) {
-        for (GLuint* program : {&program_, &colourProgram_})
+    if (!program_ || !plainProgram_ || !colourProgram_) {
+        for (GLuint* program : {&program_, &plainProgram_, &colourProgram_})
             if (*program) glDeleteProgram(std::exchange(*program, 0));
         return false;
     }
     positionAt_ = GLint(kPositionAt);
     uvAt_ = GLint(kUvAt);
     colourAt_ = GLint(kColourAt);
+    glUseProgram(plainProgram_);
+    glUniform1i(glGetUniformLocation(plainProgram_, "u_texture"), 0);
     samplerAt_ = glGetUniformLocation(program_, "u_texture");
     glGenBuffers(1, &buffer_);
     // Untextured triangles are batched under this one white texel's name and drawn with the
@@ -173,11 +189,12 @@ void GlesRenderer::dropObjects(bool deleteThem) {
         if (buffer_) glDeleteBuffers(1, &buffer_);
         if (program_) glDeleteProgram(program_);
         if (colourProgram_) glDeleteProgram(colourProgram_);
+        if (plainProgram_) glDeleteProgram(plainProgram_);
     } else {
         textures_.forget();
     }
     frame_ = {};
-    program_ = colourProgram_ = buffer_ = white_ = 0;
+    program_ = plainProgram_ = colourProgram_ = buffer_ = white_ = 0;
     usedProgram_ = 0;
     batch_.clear();
     runs_.clear();
@@ -380,9 +397,13 @@ bool GlesRenderer::submit(Texture* texture, Blend blend, const Vertex* vertices,
         if (texelForPixel(vertices, count, float(texture->width()), float(texture->height()))) filter = GL_NEAREST;
     }
     bool opaque = drawsOpaque(texture, blend, vertices, count);
+    bool tinted = !texture || std::any_of(vertices, vertices + count, [](const Vertex& v) {
+        return v.color.r != 255 || v.color.g != 255 || v.color.b != 255 || v.color.a != 255;
+    });
     if (runs_.empty() || name != runs_.back().texture || blend != runs_.back().blend || filter != runs_.back().filter ||
         opaque != runs_.back().opaque)
-        runs_.push_back({name, blend, filter, opaque, batch_.size(), 0});
+        runs_.push_back({name, blend, filter, opaque, false, batch_.size(), 0});
+    runs_.back().tinted = runs_.back().tinted || tinted;
     runs_.back().count += count;
     for (std::size_t i = 0; i < count; ++i) {
         Vec2 p = vertices[i].position;
@@ -397,9 +418,9 @@ void GlesRenderer::flush() {
     if (runs_.empty()) return;
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch_.size() * sizeof(GlVertex)), batch_.data(), GL_STREAM_DRAW);
     for (const Run& run : runs_) {
-        GLuint program = run.texture == white_ ? colourProgram_ : program_;
+        GLuint program = run.texture == white_ ? colourProgram_ : run.tinted ? program_ : plainProgram_;
         if (program != usedProgram_) glUseProgram(usedProgram_ = program);
-        if (program == program_) {
+        if (program != colourProgram_) {
             glBindTexture(GL_TEXTURE_2D, run.texture);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, run.filter);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, run.filter);

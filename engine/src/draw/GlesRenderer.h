@@ -69,7 +69,7 @@ private:
 
     std::unique_ptr<EglContext> context_;   // offscreen only
     bool offscreen_ = false;
-    GLuint program_ = 0, colourProgram_ = 0, buffer_ = 0, white_ = 0;
+    GLuint program_ = 0, plainProgram_ = 0, colourProgram_ = 0, buffer_ = 0, white_ = 0;
     GLuint usedProgram_ = 0;   // the program in use since begin()
     GLint positionAt_ = -1, uvAt_ = -1, colourAt_ = -1, samplerAt_ = -1;
     Target frame_;           // offscreen output, and captures
@@ -87,6 +87,7 @@ private:
         Blend blend;
         GLint filter;   // GL_NEAREST where each pixel lands on a texel's centre, else GL_LINEAR
         bool opaque;    // drawn without blending
+        bool tinted;    // some vertex colour is not opaque white: the texels are multiplied by it
         std::size_t first, count;
     };
     std::vector<Run> runs_;
