@@ -1,7 +1,6 @@
 #include "Paint.h"
 #include "Writers.h"
 
-#include <SDL_image.h>
 
 #include <stdexcept>
 
@@ -36,7 +35,7 @@ void writeBmFont(const Pack& pack, const Entry& e) {
     }
     TTF_CloseFont(font);
     std::string pagePath = pack.dir + pageName;
-    if (IMG_SavePNG(page.get(), pagePath.c_str()) != 0) throw std::runtime_error("cannot write " + pagePath);
+    writePng(page.get(), pagePath);
     writeText(pack.dir + e.name,
               "info face=\"DejaVu Sans\" size=" + std::to_string(kSize) + " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=2,2\n"
               "common lineHeight=" + std::to_string(lineHeight) + " base=" + std::to_string(ascent) + " scaleW=" + std::to_string(kPage) +

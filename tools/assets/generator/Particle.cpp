@@ -1,7 +1,6 @@
 #include "Paint.h"
 #include "Writers.h"
 
-#include <SDL_image.h>
 
 #include <cmath>
 #include <cstdio>
@@ -23,7 +22,7 @@ void writeDot(const Pack& pack) {
             p[0] = p[1] = p[2] = 255;
             p[3] = Uint8(d >= 1 ? 0 : 255 * (1 - d) * (1 - d));
         }
-    if (IMG_SavePNG(s.get(), (pack.dir + kDot).c_str()) != 0) throw std::runtime_error("cannot write the particle dot");
+    writePng(s.get(), pack.dir + kDot);
 }
 
 std::string real(const char* key, double v) {

@@ -26,8 +26,11 @@ void writePicture(const Pack& pack, const Entry& e) {
     paintPicture(s.get(), pack, e);
     std::string path = pack.dir + e.name;
     bool jpeg = e.name.size() > 4 && e.name.substr(e.name.size() - 4) == ".jpg";
-    int result = jpeg ? IMG_SaveJPG(s.get(), path.c_str(), 90) : IMG_SavePNG(s.get(), path.c_str());
-    if (result != 0) throw std::runtime_error("cannot write " + path + ": " + IMG_GetError());
+    if (!jpeg) {
+        writePng(s.get(), path);
+        return;
+    }
+    if (IMG_SaveJPG(s.get(), path.c_str(), 90) != 0) throw std::runtime_error("cannot write " + path + ": " + IMG_GetError());
 }
 
 } // namespace assets

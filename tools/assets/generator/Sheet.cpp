@@ -1,7 +1,6 @@
 #include "Paint.h"
 #include "Writers.h"
 
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <map>
@@ -52,7 +51,7 @@ void writeSheet(const Pack& pack, const Entry& e, const std::map<std::string, En
                   "      <key>sourceSize</key><string>{" + w + "," + h + "}</string>\n    </dict>\n";
     }
     std::string texturePath = pack.dir + textureName;
-    if (IMG_SavePNG(texture.get(), texturePath.c_str()) != 0) throw std::runtime_error("cannot write " + texturePath);
+    writePng(texture.get(), texturePath);
     writeText(pack.dir + e.name, std::string(kPlistHead) + "<dict>\n  <key>frames</key>\n  <dict>\n" + frames +
                                      "  </dict>\n  <key>metadata</key>\n  <dict>\n"
                                      "    <key>format</key><integer>2</integer>\n"

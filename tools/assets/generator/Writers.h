@@ -48,5 +48,7 @@ inline constexpr const char* kPlistHead =
     "<plist version=\"1.0\">\n";
 // Throws when the file cannot be written.
 void writeText(const std::string& path, const std::string& text);
+// The surface as an RGBA PNG file; throws when it cannot be written.
+void writePng(SDL_Surface* surface, const std::string& path);
 
 } // namespace assets
