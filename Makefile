@@ -117,7 +117,7 @@ gallery: build
 # The performance figures beside their goals, in one run: the idle home tick, the photo, the
 # start-up to the home and its memory, the home frame through both GL renderers (single-threaded
 # software GL) with its GL draw calls and the pixels its quads cover. bench-all runs every benchmark.
-BENCH_FIGURES = home:BM_HomeTick photo:BM_Photo startup:BM_TitleToHome draw:BM_HomeFrame
+BENCH_FIGURES = home:BM_HomeTick photo:BM_Photo startup:BM_TitleToHome draw:BM_HomeFrame window:BM_IdleHomeWindow
 bench: build
 	@for f in $(BENCH_FIGURES); do LP_NUM_THREADS=1 $(BUILD)/bin/bench_$${f%%:*} --benchmark_filter=$${f#*:} \
 	  --benchmark_min_time=0.3 --benchmark_repetitions=3 --benchmark_report_aggregates_only=true 2>/dev/null | grep median; done

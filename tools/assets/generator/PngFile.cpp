@@ -16,7 +16,7 @@ struct FileCloser {
 
 // Rows are stored unfiltered: the pack's flat colours and wide transparent margins compress about
 // as well that way, and a reader restores unfiltered rows much faster (the pet's sheet, 2036 x
-// 1764, decodes in about half the time).
+// 1764, decodes in two thirds of the time).
 void writePng(SDL_Surface* surface, const std::string& path) {
     Surface rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());
