@@ -1,6 +1,6 @@
 // The pet home idling in a real window, as a player leaves it: the game's own program started on
-// a virtual X server (Xvfb), play clicked on the title, and once the home is up the CPU its whole
-// process uses (the software GL's threads included) over a few seconds, in cores. A first run's
+// a virtual X server (Xvfb), play clicked on the title, and once the home has settled the CPU its
+// whole process uses (the software GL's threads included) over ten seconds, in cores. A first run's
 // home (under the tutorial) and a returning player's. Goal: at most 0.9 of a core, half of what
 // the home took before its frames stopped drawing what nobody sees. Skipped without Xvfb.
 #include "BenchRun.h"
@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr double kMeasured = 5;                  // seconds of idling measured
+constexpr double kSettled = 10;                  // seconds from the click until the home idles
+constexpr double kMeasured = 10;                 // seconds of idling measured
 constexpr double kCoresGoal = 0.9;
 constexpr const char* kScreen = "1280x1200x24";  // room for the window at its full 768 x 1024
 
@@ -177,7 +178,7 @@ void BM_IdleHomeWindow(benchmark::State& state) {
             if (window) {
                 pause(bench::kTitleIntro);
                 click(x, window, bench::kPlayButton);
-                pause(bench::kHomeStartUp);
+                pause(kSettled);
                 double before = cpuSecondsOf(game.pid());
                 pause(kMeasured);
                 cores = (cpuSecondsOf(game.pid()) - before) / kMeasured;
