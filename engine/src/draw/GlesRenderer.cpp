@@ -28,7 +28,8 @@ void main() {
 
 // Every fragment program starts with this: full precision where the fragment stage has it (a
 // software rasteriser runs the reduced one slower, not faster), for the texels too, whose default
-// in a fragment shader is low and would have each texel converted down and back.
+// in a fragment shader is low: read at low precision they cost Mesa's software GL more at every
+// pixel (the home frame about 5 %).
 const char* kFragmentPrecision = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
