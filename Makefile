@@ -116,7 +116,8 @@ gallery: build
 
 # The performance figures beside their goals, in one run: the idle home tick, the photo, the
 # start-up to the home and its memory, the home frame through both GL renderers (single-threaded
-# software GL) with its GL draw calls and the pixels its quads cover. bench-all runs every benchmark.
+# software GL) with its GL draw calls and the pixels its quads cover, and the idle home's CPU in a
+# real window (on Xvfb). bench-all runs every benchmark.
 BENCH_FIGURES = home:BM_HomeTick photo:BM_Photo startup:BM_TitleToHome draw:BM_HomeFrame window:BM_IdleHomeWindow
 bench: build
 	@for f in $(BENCH_FIGURES); do LP_NUM_THREADS=1 $(BUILD)/bin/bench_$${f%%:*} --benchmark_filter=$${f#*:} \

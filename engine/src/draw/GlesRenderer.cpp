@@ -170,9 +170,11 @@ bool GlesRenderer::makeObjects() {
     positionAt_ = GLint(kPositionAt);
     uvAt_ = GLint(kUvAt);
     colourAt_ = GLint(kColourAt);
-    glUseProgram(plainProgram_);
-    glUniform1i(glGetUniformLocation(plainProgram_, "u_texture"), 0);
-    samplerAt_ = glGetUniformLocation(program_, "u_texture");
+    // Both texture programs sample unit 0; a program keeps its uniforms, so this is set once.
+    for (GLuint program : {program_, plainProgram_}) {
+        glUseProgram(program);
+        glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
+    }
     glGenBuffers(1, &buffer_);
     // Untextured triangles are batched under this one white texel's name and drawn with the
     // colour program.
@@ -261,7 +263,6 @@ void GlesRenderer::begin(GLuint framebuffer, int width, int height, Color4B clea
     glEnable(GL_BLEND);
     glUseProgram(program_);
     glActiveTexture(GL_TEXTURE0);
-    glUniform1i(samplerAt_, 0);
     usedProgram_ = program_;
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glEnableVertexAttribArray(GLuint(positionAt_));
@@ -398,7 +399,7 @@ bool GlesRenderer::submit(Texture* texture, Blend blend, const Vertex* vertices,
         if (texelForPixel(vertices, count, float(texture->width()), float(texture->height()))) filter = GL_NEAREST;
     }
     bool opaque = drawsOpaque(texture, blend, vertices, count);
-    bool tinted = !texture || std::any_of(vertices, vertices + count, [](const Vertex& v) {
+    bool tinted = std::any_of(vertices, vertices + count, [](const Vertex& v) {
         return v.color.r != 255 || v.color.g != 255 || v.color.b != 255 || v.color.a != 255;
     });
     if (runs_.empty() || name != runs_.back().texture || blend != runs_.back().blend || filter != runs_.back().filter ||

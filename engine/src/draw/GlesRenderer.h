@@ -71,7 +71,7 @@ private:
     bool offscreen_ = false;
     GLuint program_ = 0, plainProgram_ = 0, colourProgram_ = 0, buffer_ = 0, white_ = 0;
     GLuint usedProgram_ = 0;   // the program in use since begin()
-    GLint positionAt_ = -1, uvAt_ = -1, colourAt_ = -1, samplerAt_ = -1;
+    GLint positionAt_ = -1, uvAt_ = -1, colourAt_ = -1;
     Target frame_;           // offscreen output, and captures
     GlesTextures textures_;
     int outW_ = 0, outH_ = 0;

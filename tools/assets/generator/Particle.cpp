@@ -1,7 +1,6 @@
 #include "Paint.h"
 #include "Writers.h"
 
-
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>

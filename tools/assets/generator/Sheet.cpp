@@ -1,7 +1,6 @@
 #include "Paint.h"
 #include "Writers.h"
 
-
 #include <algorithm>
 #include <map>
 #include <vector>
